@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QsoListe;
+
+// The entry fields that a check result points to.
+enum class Feld { ecall, eldk, estandort, edatum, ezeit, eband, emode };
+
+struct Pruefmeldung {
+    int code;
+    const char16_t* text;
+    Feld feld;
+};
+
+// The row of a check result code; nullptr for 0 and for codes not in the table.
+const Pruefmeldung* pruefmeldung(int code);
+
+// 0 when the entry may be stored, else the code of the first failed test.
+int pruefeqso(const QString& call, const QString& ldk, const QString& datum,
+              const QString& zeit, const QString& band, const QString& mode,
+              const QString& standort, const QString& B1, const QsoListe& qsos,
+              const QStringList& ldkliste);

@@ -1,0 +1,58 @@
+#include "log/listenmodell.h"
+
+#include <algorithm>
+
+Listenmodell::Listenmodell(const QsoListe& qsos, QObject* parent)
+    : QAbstractTableModel(parent), qsos_(qsos) {}
+
+void Listenmodell::zeige(std::vector<int> rownums) {
+    beginResetModel();
+    rownums_ = std::move(rownums);
+    endResetModel();
+}
+
+void Listenmodell::setzekopf(const QStringList& texte) {
+    kopf_ = texte;
+    emit headerDataChanged(Qt::Horizontal, 0, spalten - 1);
+}
+
+int Listenmodell::listenindex(int modellzeile) const {
+    if (modellzeile < 0 || modellzeile >= listenzeilen()) return -1;
+    return rownums_[static_cast<size_t>(modellzeile)];
+}
+
+int Listenmodell::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return std::max(mindestzeilen, listenzeilen());
+}
+
+int Listenmodell::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : spalten;
+}
+
+QVariant Listenmodell::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    const int j = listenindex(index.row());
+    if (j < 0 || j >= qsos_.count()) return {};
+    const TQSO& q = qsos_.read(j);
+    switch (index.column()) {
+        case 0: return QString::number(j + 1);
+        case 1: return q.call;
+        case 2: return q.ldk;
+        case 3: return q.standort;
+        case 4: return q.datum;
+        case 5: return q.zeit;
+        case 6: return q.band;
+        case 7: return q.mode;
+        default: return {};
+    }
+}
+
+QVariant Listenmodell::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
+    return section < kopf_.size() ? kopf_.at(section) : QString();
+}
+
+Qt::ItemFlags Listenmodell::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

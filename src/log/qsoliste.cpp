@@ -1,0 +1,37 @@
+#include "log/qsoliste.h"
+
+#include "log/fehler.h"
+
+void QsoListe::pruefeindex(int i) const {
+    if (i < 0 || i >= count()) throw Bereichsfehler();
+}
+
+const TQSO& QsoListe::read(int i) const {
+    pruefeindex(i);
+    return qsos_[static_cast<size_t>(i)];
+}
+
+void QsoListe::append(const QString& call, const QString& ldk, const QString& standort,
+                      const QString& datum, const QString& zeit, const QString& band,
+                      const QString& mode) {
+    qsos_.push_back(TQSO{0, call, ldk, standort, datum, zeit, band, mode});
+}
+
+void QsoListe::overwrite(int i, const QString& call, const QString& ldk,
+                         const QString& standort, const QString& datum, const QString& zeit,
+                         const QString& band, const QString& mode) {
+    pruefeindex(i);
+    TQSO& q = qsos_[static_cast<size_t>(i)];
+    q.call = call;
+    q.ldk = ldk;
+    q.standort = standort;
+    q.datum = datum;
+    q.zeit = zeit;
+    q.band = band;
+    q.mode = mode;
+}
+
+void QsoListe::remove(int i) {
+    pruefeindex(i);
+    qsos_.erase(qsos_.begin() + i);
+}

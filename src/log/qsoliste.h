@@ -1,0 +1,27 @@
+#pragma once
+
+#include "log/tqso.h"
+
+#include <vector>
+
+// The log in memory, oldest QSO at index 0. Read, Overwrite and Remove raise
+// the range error for an index outside the list and then change nothing.
+class QsoListe {
+public:
+    int count() const { return static_cast<int>(qsos_.size()); }
+    const TQSO& read(int i) const;
+    void append(const QString& call, const QString& ldk, const QString& standort,
+                const QString& datum, const QString& zeit, const QString& band,
+                const QString& mode);
+    void overwrite(int i, const QString& call, const QString& ldk, const QString& standort,
+                   const QString& datum, const QString& zeit, const QString& band,
+                   const QString& mode);
+    void remove(int i);
+
+    void reserve(int n) { qsos_.reserve(static_cast<size_t>(n)); }
+
+private:
+    void pruefeindex(int i) const;
+
+    std::vector<TQSO> qsos_;
+};

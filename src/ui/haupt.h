@@ -1,0 +1,83 @@
+#pragma once
+
+#include "log/listenmodell.h"
+#include "log/qsoliste.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// The main window: the entry area, the list view and the two ways out to the
+// web. It turns events into calls of the core and the core's answers into
+// widgets.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, in their order of creation (later ones lie on top).
+    QLabel* Image1;
+    QLabel* lkartora;
+    QLineEdit* ecall;
+    QLineEdit* eldk;
+    QLineEdit* estandort;
+    QTableView* grid;
+    QLabel* pcaptionliste;
+    QLineEdit* edatum;
+    QLineEdit* ezeit;
+    QComboBox* eband;
+    QComboBox* emode;
+    QPushButton* btnb1;
+    QFrame* Panel2;
+    QLabel* lsuchen;
+    QPushButton* btnweitere;
+    QLabel* pcaptionoben;
+    QPushButton* btnaendern;
+    QPushButton* btnloeschen;
+
+    // The log list, the reference list and the entry state.
+    QsoListe qsos;
+    QStringList ldkliste;
+    QString B1;
+    QString datum;
+    QString zeit;
+    QString qcall;
+    QString qldk;
+    QString band;
+    QString mode;
+    QString standort;
+    qint32 qsonummer = 0;
+    QString modus;
+    Listenmodell* liste;
+
+    void FormCreate();
+    void FormDestroy();
+    void aktualisieren(const QString& B1);
+    void zeigefehler(int code);
+
+    void btnb1Click();
+    void lsuchenClick();
+    void btnaendernClick();
+    void btnloeschenClick();
+    void btnweitereClick();
+    void lkartoraClick();
+    void lkartoraMouseMove();
+    void FormMouseMove();
+    void edatumExit();
+    void ezeitExit();
+    void estandortExit();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void baueoberflaeche();
+};

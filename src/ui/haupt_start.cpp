@@ -1,0 +1,4 @@
+#include "ui/haupt.h"
+
+void TForm1::FormCreate() {}
+void TForm1::FormDestroy() {}
