@@ -11,6 +11,7 @@
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     liste = new Listenmodell(qsos, this);
     baueoberflaeche();
+    verbindeereignisse();
 }
 
 TForm1::~TForm1() = default;

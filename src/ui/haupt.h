@@ -80,4 +80,6 @@ protected:
 
 private:
     void baueoberflaeche();
+    void verbindeereignisse();
+    void handle(void (TForm1::*handler)());
 };

@@ -1,11 +1,71 @@
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTableView>
 
-// One filter hands the events that the window's handlers care about to them.
+// Every event of the window that a handler of ours cares about enters here,
+// through geschuetzt, so that an error ends the handler and is shown.
+void TForm1::verbindeereignisse() {
+    const auto klick = [this](QPushButton* knopf, void (TForm1::*handler)()) {
+        connect(knopf, &QPushButton::clicked, this, [this, handler] { handle(handler); });
+    };
+    klick(btnb1, &TForm1::btnb1Click);
+    klick(btnaendern, &TForm1::btnaendernClick);
+    klick(btnloeschen, &TForm1::btnloeschenClick);
+    klick(btnweitere, &TForm1::btnweitereClick);
+
+    for (QObject* quelle : {static_cast<QObject*>(this), static_cast<QObject*>(grid->viewport()),
+                            static_cast<QObject*>(lkartora), static_cast<QObject*>(lsuchen),
+                            static_cast<QObject*>(edatum), static_cast<QObject*>(ezeit),
+                            static_cast<QObject*>(estandort)})
+        quelle->installEventFilter(this);
+    setMouseTracking(true);
+    grid->viewport()->setMouseTracking(true);
+    lkartora->setMouseTracking(true);
+}
+
+namespace {
+
+// A field is left for another control of the window; not when the whole
+// window loses the focus or a popup opens.
+bool verlaesstfeld(const QEvent* ereignis) {
+    if (ereignis->type() != QEvent::FocusOut) return false;
+    const auto grund = static_cast<const QFocusEvent*>(ereignis)->reason();
+    return grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
+}
+
+bool linksklick(const QEvent* ereignis) {
+    return ereignis->type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent*>(ereignis)->button() == Qt::LeftButton;
+}
+
+}  // namespace
+
+void TForm1::handle(void (TForm1::*handler)()) {
+    geschuetzt([this, handler] { (this->*handler)(); });
+}
+
 bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (verlaesstfeld(ereignis)) {
+        if (objekt == edatum) handle(&TForm1::edatumExit);
+        if (objekt == ezeit) handle(&TForm1::ezeitExit);
+        if (objekt == estandort) handle(&TForm1::estandortExit);
+    } else if (ereignis->type() == QEvent::MouseMove) {
+        if (objekt == lkartora) handle(&TForm1::lkartoraMouseMove);
+        if (objekt == this || objekt == grid->viewport()) handle(&TForm1::FormMouseMove);
+    } else if (linksklick(ereignis)) {
+        const auto* maus = static_cast<const QMouseEvent*>(ereignis);
+        const auto* label = qobject_cast<const QWidget*>(objekt);
+        const bool drin = label && label->rect().contains(maus->position().toPoint());
+        if (objekt == lsuchen && drin) handle(&TForm1::lsuchenClick);
+        if (objekt == lkartora && drin) handle(&TForm1::lkartoraClick);
+    }
     return QWidget::eventFilter(objekt, ereignis);
 }
