@@ -1,8 +1,6 @@
 #include "ui/haupt.h"
 
-void TForm1::aktualisieren(const QString& b1) {
-    B1 = b1;
-}
+void TForm1::aktualisieren(const QString& b1) { B1 = b1; }
 void TForm1::zeigefehler(int) {}
 void TForm1::btnb1Click() {}
 void TForm1::lsuchenClick() {}
