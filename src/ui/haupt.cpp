@@ -1,6 +1,7 @@
 #include "ui/haupt.h"
 
 #include "ui/grossschrift.h"
+#include "ui/schmalauswahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,6 +79,9 @@ QLineEdit* feld(QWidget* eltern, const QRect& ort) {
 // Not editable: the text is always that of the chosen item.
 QComboBox* auswahl(QWidget* eltern, const QRect& ort, const QStringList& eintraege) {
     auto* liste = setze(new QComboBox(eltern), ort, arial(13));
+    auto* stil = new Schmalauswahl;
+    stil->setParent(liste);
+    liste->setStyle(stil);
     liste->addItems(eintraege);
     // Nothing is chosen until the first rebuild of the view chooses "-".
     liste->setCurrentIndex(-1);

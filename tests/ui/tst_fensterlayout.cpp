@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -209,6 +211,31 @@ class TestFensterlayout : public QObject {
         QWidget* oben = f.childAt(imfenster(w, f).center());
         QVERIFY(oben);
         QVERIFY2(oben == w || w->isAncestorOf(oben), oben->metaObject()->className());
+    }
+
+    // Every item can be read whole in its narrow list.
+    void eintraegepassen_data() {
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("eband") << "eband";
+        QTest::newRow("emode") << "emode";
+    }
+    void eintraegepassen() {
+        QFETCH(QString, liste);
+        TForm1 f;
+        auto* c = qobject_cast<QComboBox*>(control(f, liste));
+        QVERIFY(c);
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.subControls = QStyle::SC_All;
+        const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        for (int i = 0; i < c->count(); ++i)
+            QVERIFY2(fm.horizontalAdvance(c->itemText(i)) <= feld.width(),
+                     qPrintable(QString("%1: %2 > %3")
+                                    .arg(c->itemText(i))
+                                    .arg(fm.horizontalAdvance(c->itemText(i)))
+                                    .arg(feld.width())));
     }
 
     // Later controls lie on top of earlier ones.
