@@ -195,7 +195,7 @@ void TForm1::baueoberflaeche() {
     richtefensterein(this);
     Image1 = bild(this, QStringLiteral(":/haupt/hintergrund.jpg"), {21, 8});
     lkartora = link(this, kartorahost, {488, 512, 0, 0}, arial(19, true), weiss);
-    lkartora->adjustSize();
+    lkartora->adjustSize();  // its size follows its caption
     ecall = feld(this, {47, 79, 83, 24});
     eldk = feld(this, {142, 79, 48, 24});
     estandort = feld(this, {200, 79, 121, 24});
@@ -208,7 +208,7 @@ void TForm1::baueoberflaeche() {
     eband = auswahl(this, {504, 79, 62, 24}, baender);
     emode = auswahl(this, {576, 79, 57, 24}, modes);
     btnb1 = knopf(this, QStringLiteral("Speichern"), {544, 119, 93, 24}, 13);
-    Panel2 = flaeche(new QFrame(this), silber);
+    Panel2 = flaeche(new QFrame(this), silber);  // no caption: the window's own font
     Panel2->setGeometry(36, 109, 401, 41);
     lsuchen = link(Panel2, QStringLiteral("Eintrag suchen"), {8, 8, 87, 16}, arial(13, false, true),
                    blau);

@@ -266,6 +266,13 @@ class TestFensterlayout : public QObject {
         QTest::newRow("pcaptionliste") << QPoint(216, 190) << navy;
         QTest::newRow("Panel2") << QPoint(432, 145) << silber;
         QTest::newRow("Panel2 hinter lsuchen") << QPoint(44 + 86, 117 + 1) << silber;
+        // No bevel: the panels' colours reach into their corners.
+        QTest::newRow("Panel2 oben links") << QPoint(36, 109) << silber;
+        QTest::newRow("Panel2 unten rechts") << QPoint(436, 149) << silber;
+        QTest::newRow("pcaptionoben oben links") << QPoint(49, 16) << navy;
+        QTest::newRow("pcaptionoben unten rechts") << QPoint(301, 37) << navy;
+        QTest::newRow("pcaptionliste oben links") << QPoint(36, 187) << navy;
+        QTest::newRow("pcaptionliste unten rechts") << QPoint(220, 211) << navy;
     }
     void farben() {
         QFETCH(QPoint, stelle);
