@@ -1,5 +1,6 @@
 // The other-programs window on a screen of 144 dpi (150 %). The program
 // switches Qt's own scaling off, so the window scales itself, by 144 / 96.
+#include "app/skalierung.h"
 #include "ui/weitereprogramme.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ int main(int argc, char* argv[]) {
                           "dpr": 1}]})");
     bildschirme.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + bildschirme.fileName().toLocal8Bit());
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    ohneskalierung();
     QApplication app(argc, argv);
     TestWeitereprogramme144 test;
     return QTest::qExec(&test, argc, argv);
