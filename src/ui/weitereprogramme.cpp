@@ -62,6 +62,8 @@ void Tweitereprogramme::baueoberflaeche() {
     Image1 = new QLabel(this);
     Image1->setGeometry(skaliert(bildplatz));
     QPixmap bild(QStringLiteral(":/weitereprogramme/weitereprogramme.png"));
+    // The picture is drawn at its own size at 96 dpi. At any other DPI it
+    // grows with the window, or the buttons would leave their bands.
     if (Image1->size() != bild.size())
         bild = bild.scaled(Image1->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Image1->setPixmap(bild);
