@@ -1,4 +1,4 @@
-#include "ui/haupt.h"
+#include "ui/fensterteile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,28 +20,6 @@ namespace {
 const QColor navy{0, 0, 128};
 const QColor silber{192, 192, 192};
 const QColor weiss{255, 255, 255};
-
-QWidget* control(TForm1& f, const QString& name) {
-    const QHash<QString, QWidget*> alle{{"Image1", f.Image1},
-                                        {"lkartora", f.lkartora},
-                                        {"ecall", f.ecall},
-                                        {"eldk", f.eldk},
-                                        {"estandort", f.estandort},
-                                        {"grid", f.grid},
-                                        {"pcaptionliste", f.pcaptionliste},
-                                        {"edatum", f.edatum},
-                                        {"ezeit", f.ezeit},
-                                        {"eband", f.eband},
-                                        {"emode", f.emode},
-                                        {"btnb1", f.btnb1},
-                                        {"Panel2", f.Panel2},
-                                        {"lsuchen", f.lsuchen},
-                                        {"btnweitere", f.btnweitere},
-                                        {"pcaptionoben", f.pcaptionoben},
-                                        {"btnaendern", f.btnaendern},
-                                        {"btnloeschen", f.btnloeschen}};
-    return alle.value(name);
-}
 
 // What a control shows: its caption or text, or the items of a list.
 QStringList inhalt(const QWidget* w) {
