@@ -1,5 +1,6 @@
 #include "ui/haupt.h"
 
+#include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
 #include "ui/schmalauswahl.h"
 
@@ -23,9 +24,6 @@ static void ladebilder() {
 }
 
 namespace {
-
-// The award service's host, shown by the link label.
-const QString kartorahost = QStringLiteral("kartora.example");
 
 const QColor hintergrund{124, 156, 206};
 const QColor navy{0, 0, 128};
@@ -194,7 +192,7 @@ void TForm1::baueoberflaeche() {
     ladebilder();
     richtefensterein(this);
     Image1 = bild(this, QStringLiteral(":/haupt/hintergrund.jpg"), {21, 8});
-    lkartora = link(this, kartorahost, {488, 512, 0, 0}, arial(19, true), weiss);
+    lkartora = link(this, einstellungen::kartorahost, {488, 512, 0, 0}, arial(19, true), weiss);
     lkartora->adjustSize();  // its size follows its caption
     ecall = feld(this, {47, 79, 83, 24});
     eldk = feld(this, {142, 79, 48, 24});

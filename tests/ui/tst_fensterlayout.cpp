@@ -1,3 +1,4 @@
+#include "ui/einstellungen.h"
 #include "ui/fensterteile.h"
 
 #include <QAbstractButton>
@@ -119,8 +120,8 @@ class TestFensterlayout : public QObject {
         QTest::newRow("Image1") << "QLabel" << QPoint(21, 8) << QSize(636, 435) << QStringList{""}
                                 << QString() << 0 << false << false << system << system;
         QTest::newRow("lkartora") << "QLabel" << QPoint(488, 512) << QSize()
-                                  << QStringList{"kartora.example"} << arial << 19 << true << false
-                                  << weiss << system;
+                                  << QStringList{einstellungen::kartorahost} << arial << 19 << true
+                                  << false << weiss << system;
         QTest::newRow("ecall") << "QLineEdit" << QPoint(47, 79) << QSize(83, 24) << leer << arial
                                << 13 << false << false << system << system;
         QTest::newRow("eldk") << "QLineEdit" << QPoint(142, 79) << QSize(48, 24) << leer << arial
