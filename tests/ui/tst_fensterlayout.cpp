@@ -214,6 +214,22 @@ class TestFensterlayout : public QObject {
         QVERIFY2(oben == w || w->isAncestorOf(oben), oben->metaObject()->className());
     }
 
+    // The two link labels show the hand; nothing else does.
+    void handzeiger_data() {
+        QTest::addColumn<bool>("hand");
+        TForm1 f;
+        QStringList namen = fensterteile(f).keys();
+        namen.sort();
+        for (const QString& name : namen)
+            QTest::newRow(qPrintable(name)) << (name == "lkartora" || name == "lsuchen");
+    }
+    void handzeiger() {
+        QFETCH(bool, hand);
+        TForm1 f;
+        QWidget* w = control(f, QTest::currentDataTag());
+        QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, hand);
+    }
+
     // Every item can be read whole in its narrow list.
     void eintraegepassen_data() {
         QTest::addColumn<QString>("liste");
