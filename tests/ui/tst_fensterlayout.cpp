@@ -187,6 +187,7 @@ class TestFensterlayout : public QObject {
                                ? groesse
                                : QFontMetrics(w->font()).size(Qt::TextSingleLine, text.value(0));
         QCOMPARE(w->size(), soll);
+        QVERIFY(f.rect().contains(imfenster(w, f)));
         QCOMPARE(inhalt(w), text);
 
         if (!familie.isEmpty()) {
