@@ -239,6 +239,11 @@ class TestAdifDatei : public QObject {
         QTest::newRow("QSO_DATE_OFF vor QSO_DATE")
             << QByteArray("<QSO_DATE_OFF:8>20230202 <QSO_DATE:8>20230201 <EOR>")
             << QStringList{"|||01.02.2023|||"};
+        QTest::newRow("längerer Name an der Stelle unseres")
+            << QByteArray(
+                   "<CALL_X:6>DL9XYZ <CALL:6>DL1ABC <LDKS:3>K99 <LDK:3>K01 <EOR>\r\n"
+                   "<CALL:6>DL2XYZ <LDK:3>K02 <EOR>\r\n<CALL:6>DL3XYZ <LDK>K03 <EOR>")
+            << QStringList{"DL1ABC|K01|||||", "DL2XYZ|K02|||||", "DL3XYZ|K03|||||"};
         QTest::newRow("BAND_RX und TIME_OFF vorher")
             << QByteArray("<BAND_RX:3>40m <TIME_OFF:4>2359 <BAND:3>20m <TIME_ON:4>1234 <EOR>")
             << QStringList{"||||12:34|20 m|"};
