@@ -1,4 +1,4 @@
-#include "ui/haupt.h"
+#include "app/start.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -6,16 +6,11 @@
 int main(int argc, char* argv[]) {
     // The main window is laid out in pixels and must never be scaled; Qt
     // honours these variables even with its own scaling switched off.
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
-                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI"})
+    for (const char* name :
+         {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+          "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI"})
         qunsetenv(name);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    form.FormCreate();
-    form.show();
-    const int ergebnis = app.exec();
-    form.FormDestroy();
-    return ergebnis;
+    return programmlauf();
 }
