@@ -58,6 +58,15 @@ int lauf(const QByteArray& art) {
     return programmlauf();
 }
 
+// A child that works in the folder, with its home folder there too, so that
+// no file of a test reaches the real one.
+void bereite(QProcess& kind, const QTemporaryDir& ordner) {
+    kind.setWorkingDirectory(ordner.path());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("HOME", ordner.path());
+    kind.setProcessEnvironment(umgebung);
+}
+
 QByteArray inhalt(const QString& name) {
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
@@ -98,7 +107,7 @@ class TestProgrammende : public QObject {
         QTemporaryDir ordner;
         QVERIFY(QFile::copy(probe, ordner.filePath("LDK.ADI")));
         QProcess kind;
-        kind.setWorkingDirectory(ordner.path());
+        bereite(kind, ordner);
         kind.start(QCoreApplication::applicationFilePath(), {"--lauf", art});
         QVERIFY(kind.waitForStarted());
         QByteArray ausgabe;
@@ -129,7 +138,7 @@ class TestProgrammende : public QObject {
     void ohnedateien() {
         QTemporaryDir ordner;
         QProcess kind;
-        kind.setWorkingDirectory(ordner.path());
+        bereite(kind, ordner);
         kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
         QVERIFY(kind.waitForFinished(60000));
         QCOMPARE(kind.exitCode(), 0);
