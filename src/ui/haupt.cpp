@@ -1,6 +1,8 @@
 #include "ui/haupt.h"
 
+#include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
+#include "ui/schmalauswahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,9 +24,6 @@ static void ladebilder() {
 }
 
 namespace {
-
-// The award service's host, shown by the link label.
-const QString kartorahost = QStringLiteral("kartora.example");
 
 const QColor hintergrund{124, 156, 206};
 const QColor navy{0, 0, 128};
@@ -78,6 +77,9 @@ QLineEdit* feld(QWidget* eltern, const QRect& ort) {
 // Not editable: the text is always that of the chosen item.
 QComboBox* auswahl(QWidget* eltern, const QRect& ort, const QStringList& eintraege) {
     auto* liste = setze(new QComboBox(eltern), ort, arial(13));
+    auto* stil = new Schmalauswahl;
+    stil->setParent(liste);
+    liste->setStyle(stil);
     liste->addItems(eintraege);
     // Nothing is chosen until the first rebuild of the view chooses "-".
     liste->setCurrentIndex(-1);
@@ -190,8 +192,8 @@ void TForm1::baueoberflaeche() {
     ladebilder();
     richtefensterein(this);
     Image1 = bild(this, QStringLiteral(":/haupt/hintergrund.jpg"), {21, 8});
-    lkartora = link(this, kartorahost, {488, 512, 0, 0}, arial(19, true), weiss);
-    lkartora->adjustSize();
+    lkartora = link(this, einstellungen::kartorahost, {488, 512, 0, 0}, arial(19, true), weiss);
+    lkartora->adjustSize();  // its size follows its caption
     ecall = feld(this, {47, 79, 83, 24});
     eldk = feld(this, {142, 79, 48, 24});
     estandort = feld(this, {200, 79, 121, 24});
@@ -204,7 +206,7 @@ void TForm1::baueoberflaeche() {
     eband = auswahl(this, {504, 79, 62, 24}, baender);
     emode = auswahl(this, {576, 79, 57, 24}, modes);
     btnb1 = knopf(this, QStringLiteral("Speichern"), {544, 119, 93, 24}, 13);
-    Panel2 = flaeche(new QFrame(this), silber);
+    Panel2 = flaeche(new QFrame(this), silber);  // no caption: the window's own font
     Panel2->setGeometry(36, 109, 401, 41);
     lsuchen = link(Panel2, QStringLiteral("Eintrag suchen"), {8, 8, 87, 16}, arial(13, false, true),
                    blau);

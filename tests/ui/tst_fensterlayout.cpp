@@ -1,3 +1,4 @@
+#include "ui/einstellungen.h"
 #include "ui/fensterteile.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -117,8 +120,8 @@ class TestFensterlayout : public QObject {
         QTest::newRow("Image1") << "QLabel" << QPoint(21, 8) << QSize(636, 435) << QStringList{""}
                                 << QString() << 0 << false << false << system << system;
         QTest::newRow("lkartora") << "QLabel" << QPoint(488, 512) << QSize()
-                                  << QStringList{"kartora.example"} << arial << 19 << true << false
-                                  << weiss << system;
+                                  << QStringList{einstellungen::kartorahost} << arial << 19 << true
+                                  << false << weiss << system;
         QTest::newRow("ecall") << "QLineEdit" << QPoint(47, 79) << QSize(83, 24) << leer << arial
                                << 13 << false << false << system << system;
         QTest::newRow("eldk") << "QLineEdit" << QPoint(142, 79) << QSize(48, 24) << leer << arial
@@ -184,6 +187,7 @@ class TestFensterlayout : public QObject {
                                ? groesse
                                : QFontMetrics(w->font()).size(Qt::TextSingleLine, text.value(0));
         QCOMPARE(w->size(), soll);
+        QVERIFY(f.rect().contains(imfenster(w, f)));
         QCOMPARE(inhalt(w), text);
 
         if (!familie.isEmpty()) {
@@ -209,6 +213,47 @@ class TestFensterlayout : public QObject {
         QWidget* oben = f.childAt(imfenster(w, f).center());
         QVERIFY(oben);
         QVERIFY2(oben == w || w->isAncestorOf(oben), oben->metaObject()->className());
+    }
+
+    // The two link labels show the hand; nothing else does.
+    void handzeiger_data() {
+        QTest::addColumn<bool>("hand");
+        TForm1 f;
+        QStringList namen = fensterteile(f).keys();
+        namen.sort();
+        for (const QString& name : namen)
+            QTest::newRow(qPrintable(name)) << (name == "lkartora" || name == "lsuchen");
+    }
+    void handzeiger() {
+        QFETCH(bool, hand);
+        TForm1 f;
+        QWidget* w = control(f, QTest::currentDataTag());
+        QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, hand);
+    }
+
+    // Every item can be read whole in its narrow list.
+    void eintraegepassen_data() {
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("eband") << "eband";
+        QTest::newRow("emode") << "emode";
+    }
+    void eintraegepassen() {
+        QFETCH(QString, liste);
+        TForm1 f;
+        auto* c = qobject_cast<QComboBox*>(control(f, liste));
+        QVERIFY(c);
+        QStyleOptionComboBox option;
+        option.initFrom(c);
+        option.subControls = QStyle::SC_All;
+        const QRect feld = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, c);
+        const QFontMetrics fm(c->font());
+        for (int i = 0; i < c->count(); ++i)
+            QVERIFY2(fm.horizontalAdvance(c->itemText(i)) <= feld.width(),
+                     qPrintable(QString("%1: %2 > %3")
+                                    .arg(c->itemText(i))
+                                    .arg(fm.horizontalAdvance(c->itemText(i)))
+                                    .arg(feld.width())));
     }
 
     // Later controls lie on top of earlier ones.
@@ -239,6 +284,13 @@ class TestFensterlayout : public QObject {
         QTest::newRow("pcaptionliste") << QPoint(216, 190) << navy;
         QTest::newRow("Panel2") << QPoint(432, 145) << silber;
         QTest::newRow("Panel2 hinter lsuchen") << QPoint(44 + 86, 117 + 1) << silber;
+        // No bevel: the panels' colours reach into their corners.
+        QTest::newRow("Panel2 oben links") << QPoint(36, 109) << silber;
+        QTest::newRow("Panel2 unten rechts") << QPoint(436, 149) << silber;
+        QTest::newRow("pcaptionoben oben links") << QPoint(49, 16) << navy;
+        QTest::newRow("pcaptionoben unten rechts") << QPoint(301, 37) << navy;
+        QTest::newRow("pcaptionliste oben links") << QPoint(36, 187) << navy;
+        QTest::newRow("pcaptionliste unten rechts") << QPoint(220, 211) << navy;
     }
     void farben() {
         QFETCH(QPoint, stelle);
