@@ -10,22 +10,20 @@
 #include <QFileInfo>
 
 // District list, then log, then the first view; each file only when it is
-// there. A district list that cannot be read keeps nothing else from
-// happening: the log is still read. After an error in the log the first view
-// waits for the user's first action; the QSOs read before the error stay.
+// there. An error in one file keeps nothing else from happening: after a
+// district list that cannot be read the log is still read, and after an
+// error in the log the QSOs read before it are listed at once.
 void TForm1::FormCreate() {
     geschuetzt([this] {
         if (QFileInfo::exists(dateinamen::ldkliste()))
             ldkliste = ladeldkliste(dateinamen::ldkliste());
     });
-    bool loggelesen = false;
-    geschuetzt([this, &loggelesen] {
+    geschuetzt([this] {
         logstand = QFileInfo::exists(dateinamen::logdatei())
                        ? ladeqsos(qsos, dateinamen::logdatei())
                        : Logstand::keinedatei();
-        loggelesen = true;
     });
-    if (loggelesen) geschuetzt([this] { aktualisieren(QString()); });
+    geschuetzt([this] { aktualisieren(QString()); });
 }
 
 // The one rewrite of the log file at the end of the run. Each message is

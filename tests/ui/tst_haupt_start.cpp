@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -134,22 +135,20 @@ class TestHauptStart : public QObject {
         QTest::addColumn<QStringList>("ldkzeilen");
         QTest::addColumn<int>("qsos");
         QTest::addColumn<QStringList>("boxen");  // the files the error boxes name
-        QTest::addColumn<bool>("ersteansicht");
         const QByteArray log = geschrieben(liste(3));
         const QStringList zwei = {"K01;Kreis A", "K02;Kreis B"};
         QTest::newRow("weder Liste noch Log") << QByteArray("keine") << QByteArray("keine")
-                                              << QStringList() << 0 << QStringList() << true;
-        QTest::newRow("beide") << ldkdatei << log << zwei << 3 << QStringList() << true;
+                                              << QStringList() << 0 << QStringList();
+        QTest::newRow("beide") << ldkdatei << log << zwei << 3 << QStringList();
         QTest::newRow("nur das Log")
-            << QByteArray("keine") << log << QStringList() << 3 << QStringList() << true;
+            << QByteArray("keine") << log << QStringList() << 3 << QStringList();
         QTest::newRow("Liste unlesbar, Log wird gelesen")
-            << QByteArray("ordner") << log << QStringList() << 3 << QStringList{"LDKLISTE.CSV"}
-            << true;
+            << QByteArray("ordner") << log << QStringList() << 3 << QStringList{"LDKLISTE.CSV"};
         QTest::newRow("Log unlesbar")
-            << ldkdatei << QByteArray("ordner") << zwei << 0 << QStringList{"LDK.ADI"} << false;
+            << ldkdatei << QByteArray("ordner") << zwei << 0 << QStringList{"LDK.ADI"};
         QTest::newRow("beide unlesbar")
             << QByteArray("ordner") << QByteArray("ordner") << QStringList() << 0
-            << QStringList{"LDKLISTE.CSV", "LDK.ADI"} << false;
+            << QStringList{"LDKLISTE.CSV", "LDK.ADI"};
     }
     void start() {
         QFETCH(QByteArray, liste);
@@ -157,7 +156,6 @@ class TestHauptStart : public QObject {
         QFETCH(QStringList, ldkzeilen);
         QFETCH(int, qsos);
         QFETCH(QStringList, boxen);
-        QFETCH(bool, ersteansicht);
         QVERIFY(lege("LDKLISTE.CSV", liste));
         QVERIFY(lege("LDK.ADI", log));
         TForm1 form;
@@ -171,8 +169,10 @@ class TestHauptStart : public QObject {
             QVERIFY2(faenger_.boxen[i].startsWith("Fehler: ") &&
                          faenger_.boxen[i].contains("„" + boxen[i] + "“"),
                      qPrintable(faenger_.boxen[i]));
-        // The first view sets B1 to the empty caption.
-        QCOMPARE(form.B1.isEmpty(), ersteansicht);
+        // The first view is built whatever failed: it lists what was read.
+        QCOMPARE(form.B1, QString());
+        QCOMPARE(form.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(qsos));
+        QCOMPARE(form.liste->listenzeilen(), qsos);
     }
 
     void endeeigenedatei() {
