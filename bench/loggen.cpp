@@ -53,7 +53,7 @@ std::string rufzeichen(Zufall& z) {
     return r;
 }
 
-std::string kreis(Zufall& z) {
+std::string neuerkreis(Zufall& z) {
     std::string k(1, buchstabe(z));
     const int rest = 2 + z.bis(3);  // 3 to 5 characters
     for (int i = 0; i < rest; ++i)
@@ -76,6 +76,14 @@ std::string zeit(Zufall& z) {
     std::snprintf(text, sizeof text, "%02d%02d", z.bis(24), z.bis(60));
     return text;
 }
+
+// A log names a few hundred districts again and again, as a real one does.
+struct Kreise {
+    std::array<std::string, 400> codes;
+    explicit Kreise(Zufall& z) {
+        for (auto& code : codes) code = neuerkreis(z);
+    }
+};
 
 void feld(std::string& zeile, std::string_view tag, std::string_view wert) {
     zeile += '<';
@@ -101,11 +109,12 @@ int main(int argc, char** argv) {
         std::perror(argv[3]);
         return 1;
     }
+    const Kreise kreise(z);
     std::string zeile;
     for (long i = 0; i < anzahl; ++i) {
         zeile.clear();
         feld(zeile, "CALL", rufzeichen(z));
-        feld(zeile, "LDK", kreis(z));
+        feld(zeile, "LDK", z.aus(kreise.codes));
         feld(zeile, "QTH", z.aus(orte));
         feld(zeile, "QSO_DATE", datum(z));
         feld(zeile, "TIME_ON", zeit(z));
