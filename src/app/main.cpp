@@ -1,16 +1,13 @@
+#include "app/skalierung.h"
 #include "ui/haupt.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[]) {
-    // The main window is laid out in pixels and must never be scaled; Qt
-    // honours these variables even with its own scaling switched off.
-    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
-                             "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
-                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI"})
-        qunsetenv(name);
+    ohneskalierung();
     QApplication app(argc, argv);
+    // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
     form.FormCreate();

@@ -3,8 +3,8 @@
 #include <array>
 
 #ifdef Q_OS_WIN
-#include <QStringConverter>
 #include <windows.h>
+#include <QStringConverter>
 #endif
 
 namespace codepage {
@@ -28,7 +28,39 @@ char byte_fuer(char16_t c) {
 }
 
 #ifdef Q_OS_WIN
-bool systemist1252() { return GetACP() == 1252; }
+bool systemist1252() {
+    return GetACP() == 1252;
+}
+
+// Qt's system encoder lets Windows map a missing character to a look-alike
+// ("ł" to "l") and leaves the replacement to the code page. Here every
+// character outside the basic plane, and every one the code page lacks,
+// becomes one "?".
+QByteArray systemkodiert(const QString& nfc) {
+    QString einfach = nfc;
+    for (qsizetype i = 0; i < einfach.size(); ++i) {
+        if (!einfach.at(i).isSurrogate()) continue;
+        const bool paar = einfach.at(i).isHighSurrogate() && i + 1 < einfach.size() &&
+                          einfach.at(i + 1).isLowSurrogate();
+        einfach.replace(i, paar ? 2 : 1, u'?');
+    }
+    if (einfach.isEmpty()) return {};
+    const UINT cp = GetACP();
+    // UTF-8 as the system code page lacks no character and takes neither the
+    // flag nor a replacement.
+    const bool utf8 = cp == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* ersatz = utf8 ? nullptr : "?";
+    const auto* quelle = reinterpret_cast<const wchar_t*>(einfach.utf16());
+    const int laenge = static_cast<int>(einfach.size());
+    const int noetig = WideCharToMultiByte(cp, flags, quelle, laenge, nullptr, 0, ersatz, nullptr);
+    if (noetig <= 0) return QStringEncoder(QStringConverter::System).encode(einfach);
+    QByteArray bytes(noetig, Qt::Uninitialized);
+    const int geschrieben = WideCharToMultiByte(cp, flags, quelle, laenge, bytes.data(),
+                                                static_cast<int>(bytes.size()), ersatz, nullptr);
+    bytes.truncate(geschrieben > 0 ? geschrieben : 0);
+    return bytes;
+}
 #endif
 
 }  // namespace
@@ -41,7 +73,7 @@ QChar zeichen(unsigned char byte) {
 QByteArray zuansi(const QString& text) {
     const QString nfc = text.normalized(QString::NormalizationForm_C);
 #ifdef Q_OS_WIN
-    if (!systemist1252()) return QStringEncoder(QStringConverter::System).encode(nfc);
+    if (!systemist1252()) return systemkodiert(nfc);
 #endif
     QByteArray bytes;
     bytes.reserve(nfc.size());

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,14 +22,19 @@ void TForm1::verbindeereignisse() {
     klick(btnloeschen, &TForm1::btnloeschenClick);
     klick(btnweitere, &TForm1::btnweitereClick);
 
-    for (QObject* quelle : {static_cast<QObject*>(this), static_cast<QObject*>(grid->viewport()),
-                            static_cast<QObject*>(lkartora), static_cast<QObject*>(lsuchen),
-                            static_cast<QObject*>(edatum), static_cast<QObject*>(ezeit),
-                            static_cast<QObject*>(estandort)})
+    for (QObject* quelle : {static_cast<QObject*>(lsuchen), static_cast<QObject*>(edatum),
+                            static_cast<QObject*>(ezeit), static_cast<QObject*>(estandort)})
         quelle->installEventFilter(this);
-    setMouseTracking(true);
-    grid->viewport()->setMouseTracking(true);
-    lkartora->setMouseTracking(true);
+    // Mouse moves count on the bare surface, on the grid with its header row,
+    // and on the link label. A label passes the moves it ignores on to the
+    // window, which would take the link's underline straight away again.
+    for (QWidget* flaeche :
+         {static_cast<QWidget*>(this), grid->viewport(), grid->horizontalHeader()->viewport(),
+          static_cast<QWidget*>(lkartora)}) {
+        flaeche->installEventFilter(this);
+        flaeche->setMouseTracking(true);
+    }
+    lkartora->setAttribute(Qt::WA_NoMousePropagation);
 }
 
 namespace {
@@ -59,7 +65,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (objekt == estandort) handle(&TForm1::estandortExit);
     } else if (ereignis->type() == QEvent::MouseMove) {
         if (objekt == lkartora) handle(&TForm1::lkartoraMouseMove);
-        if (objekt == this || objekt == grid->viewport()) handle(&TForm1::FormMouseMove);
+        if (objekt == this || objekt == grid->viewport() ||
+            objekt == grid->horizontalHeader()->viewport())
+            handle(&TForm1::FormMouseMove);
     } else if (linksklick(ereignis)) {
         const auto* maus = static_cast<const QMouseEvent*>(ereignis);
         const auto* label = qobject_cast<const QWidget*>(objekt);

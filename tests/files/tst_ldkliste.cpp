@@ -1,0 +1,155 @@
+#include "files/ldkliste.h"
+#include "log/fehler.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+
+namespace {
+
+// Byte fixtures may hold NUL bytes (UTF-16), so their length comes from the
+// literal, not from the first NUL.
+template <size_t N>
+QByteArray b(const char (&bytes)[N]) {
+    return QByteArray(bytes, N - 1);
+}
+
+}  // namespace
+
+class TestLdkListe : public QObject {
+    Q_OBJECT
+    QTemporaryDir ordner;
+
+    QString schreibe(const QString& name, const QByteArray& inhalt) {
+        const QString pfad = ordner.filePath(name);
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) return {};
+        return pfad;
+    }
+
+  private slots:
+    void initTestCase() { QVERIFY(ordner.isValid()); }
+
+    void ldkbekannt_data() {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("bekannt");
+        QTest::newRow("AB;Name") << QStringList{"AB;Name"} << "AB" << true;
+        QTest::newRow("AB ohne Semikolon") << QStringList{"AB"} << "AB" << false;
+        QTest::newRow("AB ;Name, AB") << QStringList{"AB ;Name"} << "AB" << false;
+        QTest::newRow("AB ;Name, mit Blank") << QStringList{"AB ;Name"} << "AB " << true;
+        QTest::newRow("ab;Name") << QStringList{"ab;Name"} << "AB" << false;
+        QTest::newRow("Anführung, bar") << QStringList{"\"AB\";Name"} << "AB" << false;
+        QTest::newRow("Anführung, mit") << QStringList{"\"AB\";Name"} << "\"AB\"" << true;
+        QTest::newRow("AB;Name;X;Y") << QStringList{"AB;Name;X;Y"} << "AB" << true;
+        QTest::newRow("Rest nicht gelesen") << QStringList{"AB;Name;X;Y"} << "AB;Name" << false;
+        QTest::newRow("Semikolon vorn") << QStringList{";AB"} << "AB" << false;
+        QTest::newRow("nicht die erste Zeile")
+            << QStringList{"", "CD;x", "AB", "AB;Name"} << "AB" << true;
+        QTest::newRow("doppelt") << QStringList{"AB;1", "AB;2"} << "AB" << true;
+        QTest::newRow("Teil eines Codes") << QStringList{"ABC;Name"} << "AB" << false;
+        QTest::newRow("länger als der Code") << QStringList{"A;Name"} << "AB" << false;
+        QTest::newRow("leere Liste") << QStringList{} << "AB" << false;
+    }
+    void ldkbekannt() {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, code);
+        QFETCH(bool, bekannt);
+        QCOMPARE(::ldkbekannt(zeilen, code), bekannt);
+    }
+
+    void ldkzeilen_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("CR LF") << b("AB;1\r\nCD;2\r\n") << QStringList{"AB;1", "CD;2"};
+        QTest::newRow("LF") << b("AB;1\nCD;2\n") << QStringList{"AB;1", "CD;2"};
+        QTest::newRow("CR") << b("AB;1\rCD;2\r") << QStringList{"AB;1", "CD;2"};
+        QTest::newRow("ohne Schluss") << b("AB;1\r\nCD;2") << QStringList{"AB;1", "CD;2"};
+        QTest::newRow("gemischt") << b("A\nB\rC\r\nD") << QStringList{"A", "B", "C", "D"};
+        QTest::newRow("Leerzeile LF") << b("A\n\nB") << QStringList{"A", "", "B"};
+        QTest::newRow("CR vor CR LF") << b("A\r\r\nB") << QStringList{"A", "", "B"};
+        QTest::newRow("LF CR sind zwei") << b("A\n\rB") << QStringList{"A", "", "B"};
+        QTest::newRow("nur ein Umbruch") << b("\r\n") << QStringList{""};
+        QTest::newRow("Leerzeile am Schluss") << b("A\r\n\r\n") << QStringList{"A", ""};
+        QTest::newRow("leer") << QByteArray() << QStringList{};
+        QTest::newRow("Codepage") << b("AB;N\xFC\r\n\x80;Euro") << QStringList{"AB;Nü", "€;Euro"};
+        QTest::newRow("UTF-8 ohne BOM ist Codepage") << b("N\xC3\xBC") << QStringList{"NÃ¼"};
+        QTest::newRow("UTF-8 BOM") << b("\xEF\xBB\xBF"
+                                        "AB;N\xC3\xBC\r\nCD;x")
+                                   << QStringList{"AB;Nü", "CD;x"};
+        QTest::newRow("nur BOM") << b("\xEF\xBB\xBF") << QStringList{};
+        QTest::newRow("UTF-16 LE") << b("\xFF\xFE"
+                                        "A\0B\0;\0\xFC\0\r\0\n\0C\0\n\0")
+                                   << QStringList{"AB;ü", "C"};
+        QTest::newRow("UTF-16 BE") << b("\xFE\xFF"
+                                        "\0A\0B\0;\0\xFC\0\r\0\n\0C")
+                                   << QStringList{"AB;ü", "C"};
+        // Characters whose UTF-16 bytes look like line ends in the file.
+        QTest::newRow("UTF-16 LE, 0A im Zeichen") << b("\xFF\xFE"
+                                                       "A\0\x0A\x01"
+                                                       "B\0")
+                                                  << QStringList{QStringLiteral("A\u010AB")};
+        QTest::newRow("UTF-16 BE, 0D 0A im Zeichen") << b("\xFE\xFF"
+                                                          "\0A\x0D\x0A\0B")
+                                                     << QStringList{QStringLiteral("A\u0D0AB")};
+    }
+    void ldkzeilen() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, zeilen);
+        QCOMPARE(::ldkzeilen(bytes), zeilen);
+    }
+
+    void ladeldkliste_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::newRow("BOM und CR LF") << b("\xEF\xBB\xBF"
+                                            "AB;Name\r\nCD;X\r\n")
+                                       << QStringList{"AB;Name", "CD;X"};
+        QTest::newRow("leer") << QByteArray() << QStringList{};
+        // Longer than one read of the file.
+        QStringList viele;
+        QByteArray vielebytes;
+        for (int i = 0; i < 20000; ++i) {
+            viele << QStringLiteral("K%1;Kreis Nummer %1").arg(i);
+            vielebytes += viele.last().toLatin1() + "\r\n";
+        }
+        QTest::newRow("groß") << vielebytes << viele;
+    }
+    void ladeldkliste() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QStringList, zeilen);
+        const QString pfad = schreibe(QStringLiteral("LDKLISTE.CSV"), inhalt);
+        QVERIFY(!pfad.isEmpty());
+        const QStringList geladen = ::ladeldkliste(pfad);
+        QCOMPARE(geladen, zeilen);
+        if (!zeilen.isEmpty()) QVERIFY(::ldkbekannt(geladen, zeilen.first().section(u';', 0, 0)));
+    }
+
+    void ladefehler_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("systemcode");
+        QTest::newRow("fehlt") << "fehlt.csv" << ENOENT;
+        QTest::newRow("Ordner fehlt") << "nirgends/LDKLISTE.CSV" << ENOENT;
+#ifdef Q_OS_WIN
+        QTest::newRow("ist ein Ordner") << "" << EACCES;
+#else
+        QTest::newRow("ist ein Ordner") << "" << EISDIR;
+#endif
+    }
+    void ladefehler() {
+        QFETCH(QString, name);
+        QFETCH(int, systemcode);
+        const QString pfad = name.isEmpty() ? ordner.path() : ordner.filePath(name);
+        try {
+            ::ladeldkliste(pfad);
+            QFAIL("kein E/A-Fehler");
+        } catch (const EAFehler& fehler) {
+            QCOMPARE(fehler.systemcode(), systemcode);
+            QVERIFY2(fehler.text().contains(pfad), qPrintable(fehler.text()));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLdkListe)
+#include "tst_ldkliste.moc"

@@ -1,0 +1,120 @@
+#include "ui/fehleranzeige.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <cerrno>
+#include <optional>
+
+namespace {
+
+// What a shown message box looked like.
+struct Box {
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol;
+    QMessageBox::StandardButtons knoepfe;
+    qsizetype knopfzahl;
+};
+
+// Notes every message box as it is shown and closes it with its OK button
+// from inside its own event loop, as a user would.
+class Boxfaenger : public QObject {
+  public:
+    std::optional<Box> box;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        auto* mb = qobject_cast<QMessageBox*>(objekt);
+        if (mb && ereignis->type() == QEvent::Show) {
+            box = Box{mb->windowTitle(), mb->text(), mb->icon(), mb->standardButtons(),
+                      mb->buttons().size()};
+            QMetaObject::invokeMethod(
+                mb,
+                [mb] {
+                    if (QAbstractButton* ok = mb->button(QMessageBox::Ok))
+                        ok->click();
+                    else
+                        mb->done(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+enum class Art { bereich, ea, eigen };
+
+[[noreturn]] void wirf(Art art, const QString& text) {
+    switch (art) {
+        case Art::bereich:
+            throw Bereichsfehler();
+        case Art::ea:
+            throw EAFehler::ausSystemcode(ENOENT, text);
+        case Art::eigen:
+            throw Fehler(text);
+    }
+    throw Fehler(QString());
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Art)
+
+class TestFehleranzeige : public QObject {
+    Q_OBJECT
+  private slots:
+    void zeigtNachDemEreignis_data() {
+        QTest::addColumn<Art>("art");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Bereichsfehler")
+            << Art::bereich << QString() << "Fehler bei Bereichsprüfung.";
+        QTest::newRow("E/A-Fehler")
+            << Art::ea << "LDKLISTE.CSV"
+            << "E/A-Fehler 2 bei „LDKLISTE.CSV“: Datei oder Ordner nicht gefunden.";
+        QTest::newRow("schon mit Punkt") << Art::eigen << "Datei ist kaputt."
+                                         << "Datei ist kaputt.";
+        QTest::newRow("Punkt nur am Ende") << Art::eigen << "Version 1.2 fehlt"
+                                           << "Version 1.2 fehlt.";
+    }
+    void zeigtNachDemEreignis() {
+        QFETCH(Art, art);
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        Boxfaenger faenger;
+        qApp->installEventFilter(&faenger);
+
+        bool weiter = false;
+        geschuetzt([&] {
+            wirf(art, text);
+            weiter = true;
+        });
+        QVERIFY(!weiter);
+        // Still inside the event that raised the error: nothing shown yet.
+        QVERIFY(!faenger.box);
+
+        QCoreApplication::sendPostedEvents();
+        qApp->removeEventFilter(&faenger);
+        QVERIFY(faenger.box);
+        QCOMPARE(faenger.box->titel, QStringLiteral("Kreiswimpel"));
+        QCOMPARE(faenger.box->symbol, QMessageBox::Critical);
+        QCOMPARE(faenger.box->knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(faenger.box->knopfzahl, 1);
+        QCOMPARE(faenger.box->text, erwartet);
+    }
+
+    void ohneFehlerKeineBox() {
+        Boxfaenger faenger;
+        qApp->installEventFilter(&faenger);
+        bool gelaufen = false;
+        geschuetzt([&] { gelaufen = true; });
+        QCoreApplication::sendPostedEvents();
+        qApp->removeEventFilter(&faenger);
+        QVERIFY(gelaufen);
+        QVERIFY(!faenger.box);
+    }
+};
+
+QTEST_MAIN(TestFehleranzeige)
+#include "tst_fehleranzeige.moc"
