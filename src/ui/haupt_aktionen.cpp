@@ -145,6 +145,8 @@ void TForm1::aktualisieren(const QString& b1) {
 void TForm1::zeigefehler(int code) {
     if (code == 0) return;
     const Pruefmeldung* meldung = pruefmeldung(code);
+    // The check yields only codes of its table; any other is a value out of
+    // bounds, and the save it belongs to stays undone.
     if (!meldung) throw Bereichsfehler();
     // The field first, so that the cursor stands in it when the box is closed.
     feld(*this, meldung->feld)->setFocus();

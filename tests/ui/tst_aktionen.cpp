@@ -55,6 +55,40 @@ class TestAktionen : public QObject {
         QCOMPARE(f.modus, QString());
     }
 
+    // An error while the log file was read leaves the QSOs read before it in
+    // the log list and the first view unbuilt; the user's first action lists
+    // them all with their count. Ändern and Löschen find no QSO in a grid
+    // that shows none.
+    void ersteAktionNachLesefehler_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QStringList>("liste");
+        QTest::addColumn<QString>("anzahl");
+        QTest::newRow("Eintrag suchen")
+            << "lsuchen" << QStringList{"3|C", "2|B", "1|A"} << "( 3 QSO )";
+        QTest::newRow("Speichern")
+            << "btnb1" << QStringList{"4|DL1ABC", "3|C", "2|B", "1|A"} << "( 4 QSO )";
+        QTest::newRow("Ändern") << "btnaendern" << QStringList{} << "( 0 QSO )";
+        QTest::newRow("Löschen") << "btnloeschen" << QStringList{} << "( 0 QSO )";
+    }
+    void ersteAktionNachLesefehler() {
+        QFETCH(QString, knopf);
+        QFETCH(QStringList, liste);
+        QFETCH(QString, anzahl);
+        TForm1 f;
+        for (const QString call : {"A", "B", "C"})
+            f.qsos.append(call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+        f.ldkliste = ldkliste();
+        f.show();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( 0 QSO )"));
+        if (knopf == u"btnb1") gibein(f, q1);
+        bediene(f, steuerelement(f, knopf));
+        QCOMPARE(zeilen(f, 2), liste);
+        QCOMPARE(f.pcaptionliste->text(), anzahl);
+        QCOMPARE(f.qsos.count(), knopf == u"btnb1" ? 4 : 3);
+    }
+
     // Every view and every action from it, reached from an empty start by
     // saving two QSOs through the window.
     void ansichtenUndAktionen_data() {
