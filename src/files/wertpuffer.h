@@ -62,8 +62,12 @@ class Wertpuffer {
         return static_cast<size_t>(h);
     }
 
+    // Keys are a few characters long, where a call of the library's memcmp
+    // costs more than the comparison itself.
     static bool gleich(const C* a, const C* b, size_t n) {
-        return std::memcmp(a, b, n * sizeof(C)) == 0;
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
 
     struct Eintrag {

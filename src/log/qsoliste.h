@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/grossseiten.h"
 #include "log/tqso.h"
 
 #include <vector>
@@ -23,5 +24,5 @@ public:
 private:
     void pruefeindex(int i) const;
 
-    std::vector<TQSO> qsos_;
+    std::vector<TQSO, Grossseiten<TQSO>> qsos_;
 };

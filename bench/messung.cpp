@@ -1,0 +1,21 @@
+// kwmessung lesen FILE | schreiben FILE ZIEL | start | neuaufbau voll|suche|speichern FILE N
+
+#include "messung.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "start") == 0) return messestart(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "neuaufbau") == 0) return messeneuaufbau(argc, argv);
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    if (argumente.value(0) == u"lesen" && argumente.size() == 2) return messelesen(argumente);
+    if (argumente.value(0) == u"schreiben" && argumente.size() == 3)
+        return messeschreiben(argumente);
+    std::fprintf(stderr,
+                 "Aufruf: kwmessung lesen DATEI | schreiben DATEI ZIEL | start |"
+                 " neuaufbau voll|suche|speichern DATEI WIEDERHOLUNGEN\n");
+    return 2;
+}

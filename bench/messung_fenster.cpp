@@ -1,0 +1,125 @@
+#include "app/programmende.h"
+#include "app/skalierung.h"
+#include "files/adifdatei.h"
+#include "messung.h"
+#include "ui/haupt.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void programmumgebung() {
+    ohneskalierung();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// Calls back once, when the grid has painted for the first time.
+class Erstesbild : public QObject {
+public:
+    Erstesbild(QWidget* flaeche, std::function<void()> danach) : danach_(std::move(danach)) {
+        flaeche->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint && danach_) {
+            QTimer::singleShot(0, danach_);
+            danach_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> danach_;
+};
+
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+}  // namespace
+
+// The program's own run, in the working directory, until the first view is
+// shown; then the end with its rewrite. The time of the first view is the
+// wall clock, so that the caller can count from the process's start.
+int messestart(int argc, char** argv) {
+    programmumgebung();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm1 form;
+    Programmende ende(form);
+    qint64 erstansicht = 0;
+    Uhrzeit::time_point start;
+    // Quitting runs the end, with its rewrite, as closing the window does.
+    Erstesbild bild(form.grid->viewport(), [&] {
+        erstansicht = QDateTime::currentMSecsSinceEpoch();
+        start = Uhrzeit::now();
+        QApplication::quit();
+    });
+    form.FormCreate();
+    form.show();
+    ende.wacheueberexit();
+    QApplication::exec();
+    ende.beenden();
+    const auto fertig = Uhrzeit::now();
+    std::printf("erstansicht_ms_epoche=%lld ende_ms=%.3f qsos=%d\n",
+                static_cast<long long>(erstansicht), ms(start, fertig), form.qsos.count());
+    return 0;
+}
+
+// Rebuilds of the view over a loaded log, each with the grid painted, as a
+// user would see them: the full listing, a search by a two-letter piece of
+// a call sign, and a save with its check.
+int messeneuaufbau(int argc, char** argv) {
+    if (argc != 5) return 2;
+    const QString art = QString::fromLocal8Bit(argv[2]);
+    const QString datei = QString::fromLocal8Bit(argv[3]);
+    const int wiederholungen = std::max(1, std::atoi(argv[4]));
+    programmumgebung();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm1 form;
+    ladeqsos(form.qsos, datei);
+    form.aktualisieren(QString());
+    form.show();
+    QApplication::processEvents();
+
+    std::vector<double> zeiten;
+    for (int i = 0; i < wiederholungen; ++i) {
+        if (art == u"suche") {
+            form.lsuchenClick();
+            form.ecall->setText(QStringLiteral("AB"));
+        } else if (art == u"speichern") {
+            // A district that the log does not hold yet, so that the check
+            // walks the whole log and lets the save through.
+            const QString code = QStringLiteral("ZZ%1").arg(i);
+            form.ldkliste << code + QStringLiteral(";Neu");
+            form.ecall->setText(QStringLiteral("DL1NEU"));
+            form.eldk->setText(code);
+            form.estandort->setText(QStringLiteral("Bad Homburg"));
+            form.edatum->setText(QStringLiteral("01.02.2023"));
+            form.ezeit->setText(QStringLiteral("12:34"));
+            form.eband->setCurrentIndex(5);
+            form.emode->setCurrentIndex(2);
+        }
+        const auto start = Uhrzeit::now();
+        if (art == u"voll")
+            form.aktualisieren(QString());
+        else
+            form.btnb1Click();
+        form.grid->viewport()->repaint();
+        zeiten.push_back(ms(start, Uhrzeit::now()));
+    }
+    std::printf("neuaufbau_ms=%.3f qsos=%d zeilen=%d\n", median(zeiten), form.qsos.count(),
+                form.liste->listenzeilen());
+    return 0;
+}

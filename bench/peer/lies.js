@@ -1,0 +1,11 @@
+// The peer: reads FILE and parses it with adif-parser-ts; prints the
+// milliseconds from before the read to after the parse and the record count.
+const fs = require('fs');
+const { AdifParser } = require('adif-parser-ts');
+
+const datei = process.argv[2];
+const start = process.hrtime.bigint();
+const text = fs.readFileSync(datei, 'latin1');
+const adif = AdifParser.parseAdi(text);
+const ms = Number(process.hrtime.bigint() - start) / 1e6;
+console.log(`${ms.toFixed(3)} ${adif.records.length}`);
