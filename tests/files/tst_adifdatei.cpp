@@ -1,4 +1,5 @@
 #include "files/adifdatei.h"
+#include "files/logproben.h"
 #include "files/codepage.h"
 #include "log/fehler.h"
 
@@ -37,28 +38,10 @@ QsoListe liste(const QStringList& zeilen) {
     return qsos;
 }
 
-QByteArray geschrieben(const QsoListe& qsos) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    schreibeqsos(qsos, puffer, "LDK.ADI");
-    return puffer.data();
-}
-
 QStringList gelesen(const QByteArray& bytes) {
     QsoListe qsos;
     ladeqsos(qsos, bytes);
     return alszeilen(qsos);
-}
-
-QByteArray dateiinhalt(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
-    return f.readAll();
-}
-
-bool schreibedatei(const QString& name, const QByteArray& inhalt) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
 }
 
 // Takes what it is given until its room is spent, then fails as a full
@@ -204,7 +187,7 @@ class TestAdifDatei : public QObject {
     void leererlogleeredatei() {
         QTemporaryDir ordner;
         QVERIFY(QDir::setCurrent(ordner.path()));
-        QVERIFY(schreibedatei("LDK.ADI", "alter Inhalt\r\n"));
+        QVERIFY(schreibe("LDK.ADI", "alter Inhalt\r\n"));
         schreibeqsos(QsoListe(), QStringLiteral("LDK.ADI"));
         QCOMPARE(QFileInfo("LDK.ADI").size(), 0);
     }
@@ -457,7 +440,7 @@ class TestAdifDatei : public QObject {
         QTemporaryDir ordner;
         QVERIFY(QDir::setCurrent(ordner.path()));
         const QByteArray alt = geschrieben(liste({"DL1ALT|K01|Ort|01.02.2023|12:34|20 m|SSB"}));
-        QVERIFY(schreibedatei("LDK.ADI", alt));
+        QVERIFY(schreibe("LDK.ADI", alt));
         QStringList zeilen;
         for (int i = 0; i < 5000; ++i)
             zeilen << "DL" + QString::number(i) + "|K01|Ort|01.02.2023|12:34|20 m|SSB";
@@ -478,7 +461,7 @@ class TestAdifDatei : public QObject {
         setrlimit(RLIMIT_FSIZE, &vorher);
         std::signal(SIGXFSZ, altersignal);
         QCOMPARE(code, EFBIG);
-        QCOMPARE(dateiinhalt("LDK.ADI"), alt);
+        QCOMPARE(inhalt("LDK.ADI"), alt);
     }
 
     void lesefehler_data() {
@@ -538,14 +521,14 @@ class TestAdifDatei : public QObject {
     void dateistand() {
         QTemporaryDir tmp;
         QVERIFY(QDir::setCurrent(tmp.path()));
-        QVERIFY(schreibedatei("LDK.ADI", satz1));
+        QVERIFY(schreibe("LDK.ADI", satz1));
         QsoListe qsos;
         const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
         QVERIFY(stand.vollstaendig);
         QVERIFY(stand.stand.vorhanden);
         QCOMPARE(stand.stand, Dateistand::von("LDK.ADI"));
         // Another program writes the file anew, even to the same size.
-        QVERIFY(schreibedatei("LDK.ADI", satz2));
+        QVERIFY(schreibe("LDK.ADI", satz2));
         QVERIFY(stand.stand != Dateistand::von("LDK.ADI"));
     }
 

@@ -1,11 +1,8 @@
 #include "files/adifdatei.h"
+#include "files/logproben.h"
 #include "files/beiseite.h"
 #include "files/logende.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,24 +22,6 @@ QsoListe liste(int anzahl, const QString& vorsilbe = QStringLiteral("DL")) {
         qsos.append(vorsilbe + QString::number(i), "K01", "Groß Köris", "01.02.2023", "12:34",
                     "20 m", "SSB");
     return qsos;
-}
-
-QByteArray geschrieben(const QsoListe& qsos) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    schreibeqsos(qsos, puffer, "LDK.ADI");
-    return puffer.data();
-}
-
-QByteArray inhalt(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
-    return f.readAll();
-}
-
-bool schreibe(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QStringList eintraege(const QString& ordner = QStringLiteral(".")) {
@@ -70,29 +49,6 @@ const QByteArray fremd =
     "Export\n<ADIF_VER:5>3.1.1\n<EOH>\n<CALL:6>DL9ABC <QSO_DATE:8>20230201 <FREQ:6>14.200 "
     "<eor>\n";
 
-// A folder that not even root may write into, while the guard lives.
-class Schreibschutz {
-  public:
-    explicit Schreibschutz(const QString& ordner)
-        : fd_(::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY)) {
-        int flags = 0;
-        gesetzt_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
-                   (flags |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
-    }
-    ~Schreibschutz() {
-        int flags = 0;
-        if (gesetzt_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool gesetzt() const { return gesetzt_; }
-
-  private:
-    int fd_;
-    bool gesetzt_ = false;
-};
 
 constexpr int grosserlog = 100000;
 

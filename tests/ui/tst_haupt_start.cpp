@@ -1,11 +1,8 @@
 #include "files/adifdatei.h"
+#include "files/logproben.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -36,29 +33,11 @@ class Boxfaenger : public QObject {
     }
 };
 
-QByteArray geschrieben(const QsoListe& qsos) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    schreibeqsos(qsos, puffer, "LDK.ADI");
-    return puffer.data();
-}
-
 QsoListe liste(int anzahl) {
     QsoListe qsos;
     for (int i = 0; i < anzahl; ++i)
         qsos.append("DL" + QString::number(i), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
     return qsos;
-}
-
-QByteArray inhalt(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
-    return f.readAll();
-}
-
-bool schreibe(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // "keine": no file; "ordner": a folder of that name, which cannot be read;
@@ -75,29 +54,6 @@ QStringList zeilen(const QsoListe& qsos) {
     return z;
 }
 
-// A folder that not even root may write into, while the guard lives.
-class Schreibschutz {
-  public:
-    explicit Schreibschutz(const QString& ordner)
-        : fd_(::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY)) {
-        int flags = 0;
-        gesetzt_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
-                   (flags |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
-    }
-    ~Schreibschutz() {
-        int flags = 0;
-        if (gesetzt_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
-        }
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool gesetzt() const { return gesetzt_; }
-
-  private:
-    int fd_;
-    bool gesetzt_ = false;
-};
 
 const QByteArray ldkdatei = "\xEF\xBB\xBFK01;Kreis A\rK02;Kreis B\r\n";
 const QByteArray fremd = "Export\n<EOH>\n<CALL:6>DL9ABC <FREQ:6>14.200 <eor>\n";
