@@ -23,27 +23,60 @@ struct Zufall {
     }
     int bis(int n) { return static_cast<int>(naechste() % static_cast<std::uint64_t>(n)); }
     template <class T, std::size_t N>
-    const T& aus(const std::array<T, N>& a) { return a[static_cast<std::size_t>(bis(N))]; }
+    const T& aus(const std::array<T, N>& a) {
+        return a[static_cast<std::size_t>(bis(N))];
+    }
 };
 
 // Places in Windows-1252: \xe4 ä, \xf6 ö, \xfc ü, \xdf ß, \xd6 Ö, \xdc Ü.
-constexpr std::array<std::string_view, 32> orte = {
-    "Bad Homburg Vor Der H\xf6he", "Garmisch-Partenkirchen", "M\xf6nchengladbach",
-    "L\xfc" "neburg", "Halle (Saale)", "Frankfurt Am Main", "St.Ingbert",
-    "Neustadt An Der Weinstra\xdf" "e", "Bad T\xf6lz", "\xd6hringen", "W\xfcrzburg",
-    "M\xfcllheim", "Sankt Peter-Ording", "Schw\xe4" "bisch Gm\xfcnd", "Gro\xdf-Gerau",
-    "K\xf6ln", "M\xfcnchen", "Hamburg", "Berlin", "D\xfcsseldorf", "N\xfcrnberg",
-    "Saarbr\xfc" "cken", "Bad Kreuznach", "Rothenburg Ob Der Tauber", "\xdc" "berlingen",
-    "Villingen-Schwenningen", "Freiburg Im Breisgau", "G\xf6ttingen", "Bremen",
-    "L\xf6rrach", "Wei\xdf" "enfels", "Fl\xf6rsheim Am Main"};
+constexpr std::array<std::string_view, 32> orte = {"Bad Homburg Vor Der H\xf6he",
+                                                   "Garmisch-Partenkirchen",
+                                                   "M\xf6nchengladbach",
+                                                   "L\xfc"
+                                                   "neburg",
+                                                   "Halle (Saale)",
+                                                   "Frankfurt Am Main",
+                                                   "St.Ingbert",
+                                                   "Neustadt An Der Weinstra\xdf"
+                                                   "e",
+                                                   "Bad T\xf6lz",
+                                                   "\xd6hringen",
+                                                   "W\xfcrzburg",
+                                                   "M\xfcllheim",
+                                                   "Sankt Peter-Ording",
+                                                   "Schw\xe4"
+                                                   "bisch Gm\xfcnd",
+                                                   "Gro\xdf-Gerau",
+                                                   "K\xf6ln",
+                                                   "M\xfcnchen",
+                                                   "Hamburg",
+                                                   "Berlin",
+                                                   "D\xfcsseldorf",
+                                                   "N\xfcrnberg",
+                                                   "Saarbr\xfc"
+                                                   "cken",
+                                                   "Bad Kreuznach",
+                                                   "Rothenburg Ob Der Tauber",
+                                                   "\xdc"
+                                                   "berlingen",
+                                                   "Villingen-Schwenningen",
+                                                   "Freiburg Im Breisgau",
+                                                   "G\xf6ttingen",
+                                                   "Bremen",
+                                                   "L\xf6rrach",
+                                                   "Wei\xdf"
+                                                   "enfels",
+                                                   "Fl\xf6rsheim Am Main"};
 
 constexpr std::array<std::string_view, 13> baender = {
     "160m", "80m", "40m", "30m", "20m", "17m", "15m", "12m", "10m", "6m", "2m", "70cm", "23cm"};
 constexpr std::array<std::string_view, 4> modes = {"CW", "SSB", "FM", "RTTY"};
-constexpr std::array<std::string_view, 14> praefixe = {
-    "DL", "DK", "DJ", "DO", "DB", "DC", "DD", "DF", "DG", "DH", "DM", "DN", "DA", "DR"};
+constexpr std::array<std::string_view, 14> praefixe = {"DL", "DK", "DJ", "DO", "DB", "DC", "DD",
+                                                       "DF", "DG", "DH", "DM", "DN", "DA", "DR"};
 
-char buchstabe(Zufall& z) { return static_cast<char>('A' + z.bis(26)); }
+char buchstabe(Zufall& z) {
+    return static_cast<char>('A' + z.bis(26));
+}
 
 std::string rufzeichen(Zufall& z) {
     std::string r(z.aus(praefixe));

@@ -1,10 +1,10 @@
 #include "files/adifdatei.h"
 #include "messung.h"
 
+#include <unistd.h>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cstdio>
-#include <unistd.h>
 
 int messelesen(const QStringList& argumente) {
     const QString datei = argumente.at(1);

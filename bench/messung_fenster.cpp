@@ -25,7 +25,7 @@ void programmumgebung() {
 
 // Calls back once, when the grid has painted for the first time.
 class Erstesbild : public QObject {
-public:
+  public:
     Erstesbild(QWidget* flaeche, std::function<void()> danach) : danach_(std::move(danach)) {
         flaeche->installEventFilter(this);
     }
@@ -37,7 +37,7 @@ public:
         return false;
     }
 
-private:
+  private:
     std::function<void()> danach_;
 };
 

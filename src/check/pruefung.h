@@ -18,7 +18,6 @@ struct Pruefmeldung {
 const Pruefmeldung* pruefmeldung(int code);
 
 // 0 when the entry may be stored, else the code of the first failed test.
-int pruefeqso(const QString& call, const QString& ldk, const QString& datum,
-              const QString& zeit, const QString& band, const QString& mode,
-              const QString& standort, const QString& B1, const QsoListe& qsos,
-              const QStringList& ldkliste);
+int pruefeqso(const QString& call, const QString& ldk, const QString& datum, const QString& zeit,
+              const QString& band, const QString& mode, const QString& standort, const QString& B1,
+              const QsoListe& qsos, const QStringList& ldkliste);

@@ -8,20 +8,32 @@ namespace {
 // users read German.
 QString beschreibung(int code) {
     switch (code) {
-        case ENOENT: return QStringLiteral("Datei oder Ordner nicht gefunden");
+        case ENOENT:
+            return QStringLiteral("Datei oder Ordner nicht gefunden");
         case EACCES:
-        case EPERM: return QStringLiteral("Zugriff verweigert");
-        case ENOSPC: return QStringLiteral("Kein Platz mehr auf dem Datenträger");
-        case EISDIR: return QStringLiteral("Ist ein Ordner, keine Datei");
-        case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt");
+        case EPERM:
+            return QStringLiteral("Zugriff verweigert");
+        case ENOSPC:
+            return QStringLiteral("Kein Platz mehr auf dem Datenträger");
+        case EISDIR:
+            return QStringLiteral("Ist ein Ordner, keine Datei");
+        case EROFS:
+            return QStringLiteral("Der Datenträger ist schreibgeschützt");
         case EMFILE:
-        case ENFILE: return QStringLiteral("Zu viele offene Dateien");
-        case EBUSY: return QStringLiteral("Die Datei ist von einem anderen Programm belegt");
-        case EDQUOT: return QStringLiteral("Das Speicherkontingent ist erschöpft");
-        case ENAMETOOLONG: return QStringLiteral("Der Dateiname ist zu lang");
-        case ENOTDIR: return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
-        case EFBIG: return QStringLiteral("Die Datei ist zu groß");
-        default: return QStringLiteral("Ein-/Ausgabefehler");
+        case ENFILE:
+            return QStringLiteral("Zu viele offene Dateien");
+        case EBUSY:
+            return QStringLiteral("Die Datei ist von einem anderen Programm belegt");
+        case EDQUOT:
+            return QStringLiteral("Das Speicherkontingent ist erschöpft");
+        case ENAMETOOLONG:
+            return QStringLiteral("Der Dateiname ist zu lang");
+        case ENOTDIR:
+            return QStringLiteral("Ein Teil des Pfades ist kein Ordner");
+        case EFBIG:
+            return QStringLiteral("Die Datei ist zu groß");
+        default:
+            return QStringLiteral("Ein-/Ausgabefehler");
     }
 }
 

@@ -48,8 +48,12 @@ struct Grossseiten {
         return true;
     }
 
-private:
+  private:
     static constexpr std::size_t seite = 2 * 1024 * 1024;
-    static bool gross(std::size_t n) { return n >= seite / sizeof(T); }
-    static std::size_t gerundet(std::size_t n) { return (n * sizeof(T) + seite - 1) / seite * seite; }
+    static bool gross(std::size_t n) {
+        return n >= seite / sizeof(T);
+    }
+    static std::size_t gerundet(std::size_t n) {
+        return (n * sizeof(T) + seite - 1) / seite * seite;
+    }
 };

@@ -36,15 +36,24 @@ QVariant Listenmodell::data(const QModelIndex& index, int role) const {
     if (j < 0 || j >= qsos_.count()) return {};
     const TQSO& q = qsos_.read(j);
     switch (index.column()) {
-        case 0: return QString::number(j + 1);
-        case 1: return q.call;
-        case 2: return q.ldk;
-        case 3: return q.standort;
-        case 4: return q.datum;
-        case 5: return q.zeit;
-        case 6: return q.band;
-        case 7: return q.mode;
-        default: return {};
+        case 0:
+            return QString::number(j + 1);
+        case 1:
+            return q.call;
+        case 2:
+            return q.ldk;
+        case 3:
+            return q.standort;
+        case 4:
+            return q.datum;
+        case 5:
+            return q.zeit;
+        case 6:
+            return q.band;
+        case 7:
+            return q.mode;
+        default:
+            return {};
     }
 }
 

@@ -12,7 +12,7 @@
 // cell, since cells are read from the log list when they are painted.
 class Listenmodell : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     static constexpr int spalten = 8;
     static constexpr int mindestzeilen = 999;
 
@@ -35,7 +35,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-private:
+  private:
     const QsoListe& qsos_;
     std::vector<int> rownums_;
     QStringList kopf_;

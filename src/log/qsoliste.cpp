@@ -17,9 +17,9 @@ void QsoListe::append(const QString& call, const QString& ldk, const QString& st
     qsos_.push_back(TQSO{0, call, ldk, standort, datum, zeit, band, mode});
 }
 
-void QsoListe::overwrite(int i, const QString& call, const QString& ldk,
-                         const QString& standort, const QString& datum, const QString& zeit,
-                         const QString& band, const QString& mode) {
+void QsoListe::overwrite(int i, const QString& call, const QString& ldk, const QString& standort,
+                         const QString& datum, const QString& zeit, const QString& band,
+                         const QString& mode) {
     pruefeindex(i);
     TQSO& q = qsos_[static_cast<size_t>(i)];
     q.call = call;

@@ -8,7 +8,7 @@
 // The log in memory, oldest QSO at index 0. Read, Overwrite and Remove raise
 // the range error for an index outside the list and then change nothing.
 class QsoListe {
-public:
+  public:
     int count() const { return static_cast<int>(qsos_.size()); }
     const TQSO& read(int i) const;
     void append(const QString& call, const QString& ldk, const QString& standort,
@@ -21,7 +21,7 @@ public:
 
     void reserve(int n) { qsos_.reserve(static_cast<size_t>(n)); }
 
-private:
+  private:
     void pruefeindex(int i) const;
 
     std::vector<TQSO, Grossseiten<TQSO>> qsos_;

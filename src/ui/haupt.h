@@ -20,7 +20,7 @@ class QTableView;
 // widgets.
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -77,11 +77,11 @@ public:
     void ezeitExit();
     void estandortExit();
 
-protected:
+  protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
 
-private:
+  private:
     void baueoberflaeche();
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());

@@ -1,6 +1,6 @@
 #include "files/adifdatei.h"
-#include "files/logproben.h"
 #include "files/codepage.h"
+#include "files/logproben.h"
 #include "log/fehler.h"
 
 #include <sys/resource.h>

@@ -1,7 +1,7 @@
 #include "files/adifdatei.h"
-#include "files/logproben.h"
 #include "files/beiseite.h"
 #include "files/logende.h"
+#include "files/logproben.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -48,7 +48,6 @@ int fehlercode(const Endmeldung& m) {
 const QByteArray fremd =
     "Export\n<ADIF_VER:5>3.1.1\n<EOH>\n<CALL:6>DL9ABC <QSO_DATE:8>20230201 <FREQ:6>14.200 "
     "<eor>\n";
-
 
 constexpr int grosserlog = 100000;
 

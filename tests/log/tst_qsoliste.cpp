@@ -22,13 +22,14 @@ QStringList calls(const QsoListe& l) {
 
 class TestQsoListe : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void appendFuelltAlleFelder() {
         QsoListe l;
         l.append("DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB");
         QCOMPARE(l.count(), 1);
         const TQSO q = l.read(0);
-        QCOMPARE(q, (TQSO{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"}));
+        QCOMPARE(q,
+                 (TQSO{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"}));
     }
 
     void removeSchiebtNach_data() {
@@ -75,8 +76,7 @@ private slots:
         for (int i = 0; i < groesse; ++i) l.append(QString::number(i), "", "", "", "", "", "");
         const QStringList vorher = calls(l);
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.read(index));
-        QVERIFY_THROWS_EXCEPTION(Bereichsfehler,
-                                 l.overwrite(index, "X", "", "", "", "", "", ""));
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.overwrite(index, "X", "", "", "", "", "", ""));
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.remove(index));
         QCOMPARE(calls(l), vorher);
     }

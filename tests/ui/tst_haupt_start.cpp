@@ -5,10 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,7 +54,6 @@ QStringList zeilen(const QsoListe& qsos) {
     return z;
 }
 
-
 const QByteArray ldkdatei = "\xEF\xBB\xBFK01;Kreis A\rK02;Kreis B\r\n";
 const QByteArray fremd = "Export\n<EOH>\n<CALL:6>DL9ABC <FREQ:6>14.200 <eor>\n";
 
@@ -93,8 +92,8 @@ class TestHauptStart : public QObject {
         QTest::addColumn<QStringList>("boxen");  // the files the error boxes name
         const QByteArray log = geschrieben(liste(3));
         const QStringList zwei = {"K01;Kreis A", "K02;Kreis B"};
-        QTest::newRow("weder Liste noch Log") << QByteArray("keine") << QByteArray("keine")
-                                              << QStringList() << 0 << QStringList();
+        QTest::newRow("weder Liste noch Log")
+            << QByteArray("keine") << QByteArray("keine") << QStringList() << 0 << QStringList();
         QTest::newRow("beide") << ldkdatei << log << zwei << 3 << QStringList();
         QTest::newRow("nur das Log")
             << QByteArray("keine") << log << QStringList() << 3 << QStringList();
