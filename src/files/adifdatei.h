@@ -1,0 +1,49 @@
+#pragma once
+
+#include "files/dateistand.h"
+#include "log/qsoliste.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+class QIODevice;
+
+// The log file LDK.ADI: ADIF records in the tagged form, one QSO per line as
+// this program writes them, read from any layout that other programs write.
+
+// What the reader found out, for the rewrite at the end of the run.
+struct Logstand {
+    Dateistand stand;           // the file as it was opened (not vorhanden: none was there)
+    bool vollstaendig = false;  // read to its end, or there was no file to read
+    bool eigeneform = false;    // exactly what schreibeqsos writes for the QSOs read
+
+    // Start-up found no file: nothing there to lose.
+    static Logstand keinedatei();
+};
+
+// The value of the first field of that name (any case of letters) in the
+// text, scanned tag by tag; trimmed of codes 0 to 32, CR and LF as blanks;
+// empty when there is none.
+QString adiwert(const QString& text, const QString& name);
+
+// Appends one QSO per record of the bytes. vollstaendig false: the bytes
+// broke off, and an unfinished record at their end adds no QSO.
+Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig = true);
+inline Logstand ladeqsos(QsoListe& qsos, const QByteArray& bytes, bool vollstaendig = true) {
+    return ladeqsos(qsos, QByteArrayView(bytes), vollstaendig);
+}
+
+// Reads the device to its end. A read that fails raises the I/O error, after
+// the QSOs of the records before the failure were appended.
+Logstand ladeqsos(QsoListe& qsos, QIODevice& quelle, const QString& name);
+
+// Reads the file, in binary; raises the I/O error as above.
+Logstand ladeqsos(QsoListe& qsos, const QString& datei);
+
+// Writes every QSO as one line; a failed write raises the I/O error.
+void schreibeqsos(const QsoListe& qsos, QIODevice& ziel, const QString& name);
+
+// Replaces the file only when the new one is complete: through a temporary
+// file beside it. A failure leaves the former file as it was and raises the
+// I/O error.
+void schreibeqsos(const QsoListe& qsos, const QString& datei);

@@ -1,0 +1,148 @@
+#include "files/adifwerte.h"
+
+#include "check/normalisierer.h"
+
+namespace adif {
+namespace {
+
+void grossascii(QString& wert) {
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        const char16_t c = wert.at(i).unicode();
+        if (c >= u'a' && c <= u'z') wert[i] = QChar(c - 32);
+    }
+}
+
+void kleinascii(QString& wert) {
+    for (qsizetype i = 0; i < wert.size(); ++i) {
+        const char16_t c = wert.at(i).unicode();
+        if (c >= u'A' && c <= u'Z') wert[i] = QChar(c + 32);
+    }
+}
+
+bool hatkleinbuchstaben(const QString& wert) {
+    for (const QChar c : wert)
+        if (c.isLower()) return true;
+    return false;
+}
+
+// yyyymmdd becomes dd.mm.yyyy and hhmm hh:mm, by position alone.
+QString datumgelesen(const QString& d) {
+    if (d.size() != 8) return d;
+    return d.mid(6, 2) + u'.' + d.mid(4, 2) + u'.' + d.left(4);
+}
+
+QString zeitgelesen(const QString& z) {
+    if (z.size() != 4) return z;
+    return z.left(2) + u':' + z.mid(2, 2);
+}
+
+QString bandgelesen(const QString& b) {
+    const qsizetype k = bandluecke(b);
+    if (k < 0) return b;
+    return b.left(k) + u' ' + b.mid(k);
+}
+
+bool beginntwort(const QString& s, qsizetype i) {
+    if (i == 0) return true;
+    const QChar vor = s.at(i - 1);
+    return vor == u' ' || vor == u'-' || vor == u'.';
+}
+
+// Another program's location in capitals (MÜNCHEN, ÜBERLINGEN) is lowered
+// but for the first letter of each word, which is what lowering and then
+// raising the initials would give, umlauts included. A location in mixed
+// case keeps its case.
+QString standortgelesen(QString s) {
+    if (!hatkleinbuchstaben(s))
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (s.at(i).isUpper() && !beginntwort(s, i)) s[i] = s.at(i).toLower();
+    return grossanfaenge(std::move(s));
+}
+
+// The band rule: 6m, 20m, 160m and 70cm get their blank back.
+qsizetype luecke(qsizetype laenge, bool ist160m) {
+    switch (laenge) {
+        case 2:
+            return 1;
+        case 3:
+            return 2;
+        case 4:
+            return ist160m ? 3 : 2;
+        default:
+            return -1;
+    }
+}
+
+bool istgespeichertesdatum(const QString& d) {
+    return d.size() == 10 && d.at(2) == u'.' && d.at(5) == u'.';
+}
+
+bool istgespeichertezeit(const QString& z) {
+    return z.size() == 5 && z.at(2) == u':';
+}
+
+// The writer drops the band's first blank only where the reader puts it
+// back, so that no band text changes on its way through the file.
+qsizetype wegfallendeluecke(const QString& b) {
+    const qsizetype j = b.indexOf(u' ');
+    if (j < 0) return -1;
+    const QStringView w(b);
+    const QStringView muster(u"160m");
+    const bool ist160m = b.size() == 5 &&
+                         w.left(j).compare(muster.left(j), Qt::CaseInsensitive) == 0 &&
+                         w.mid(j + 1).compare(muster.mid(j), Qt::CaseInsensitive) == 0;
+    const qsizetype k = luecke(b.size() - 1, ist160m);
+    if (k < j) return -1;
+    for (qsizetype i = j; i <= k; ++i)
+        if (b.at(i) != u' ') return -1;
+    return j;
+}
+
+}  // namespace
+
+qsizetype bandluecke(QStringView b) {
+    return luecke(b.size(), b.compare(u"160m", Qt::CaseInsensitive) == 0);
+}
+
+QString gelesen(int feld, QString wert) {
+    switch (feld) {
+        case call:
+        case ldk:
+        case mode:
+            grossascii(wert);
+            return wert;
+        case datum:
+            kleinascii(wert);
+            return datumgelesen(wert);
+        case zeit:
+            kleinascii(wert);
+            return zeitgelesen(wert);
+        case band:
+            kleinascii(wert);
+            return bandgelesen(wert);
+        case qth:
+            return standortgelesen(std::move(wert));
+        default:
+            return wert;
+    }
+}
+
+Teile geschrieben(int feld, const QString& wert) {
+    const QStringView w(wert);
+    if (feld == datum && istgespeichertesdatum(wert))
+        return {{w.mid(6, 4), w.mid(3, 2), w.mid(0, 2)}, 3};
+    if (feld == zeit && istgespeichertezeit(wert)) return {{w.mid(0, 2), w.mid(3, 2)}, 2};
+    if (feld == band) {
+        const qsizetype j = wegfallendeluecke(wert);
+        if (j >= 0) return {{w.left(j), w.mid(j + 1)}, 2};
+    }
+    return {{w}, 1};
+}
+
+QString zusammen(const Teile& teile) {
+    QString s;
+    for (int i = 0; i < teile.anzahl; ++i) s += teile.teil[static_cast<size_t>(i)];
+    return s;
+}
+
+}  // namespace adif

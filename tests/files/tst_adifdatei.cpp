@@ -1,0 +1,577 @@
+#include "files/adifdatei.h"
+#include "files/codepage.h"
+#include "log/fehler.h"
+
+#include <sys/resource.h>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+const QStringList baender = {"-",    "160 m", "80 m", "40 m", "30 m", "20 m",  "17 m",
+                             "15 m", "12 m",  "10 m", "6 m",  "2 m",  "70 cm", "23 cm"};
+const QStringList modes = {"-", "CW", "SSB", "FM", "RTTY"};
+
+QString alszeile(const TQSO& q) {
+    return QStringList{q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode}.join(u'|');
+}
+
+QStringList alszeilen(const QsoListe& qsos) {
+    QStringList zeilen;
+    for (int i = 0; i < qsos.count(); ++i) zeilen << alszeile(qsos.read(i));
+    return zeilen;
+}
+
+QsoListe liste(const QStringList& zeilen) {
+    QsoListe qsos;
+    for (const QString& z : zeilen) {
+        const QStringList f = z.split(u'|');
+        qsos.append(f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+    }
+    return qsos;
+}
+
+QByteArray geschrieben(const QsoListe& qsos) {
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    schreibeqsos(qsos, puffer, "LDK.ADI");
+    return puffer.data();
+}
+
+QStringList gelesen(const QByteArray& bytes) {
+    QsoListe qsos;
+    ladeqsos(qsos, bytes);
+    return alszeilen(qsos);
+}
+
+QByteArray dateiinhalt(const QString& name) {
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
+    return f.readAll();
+}
+
+bool schreibedatei(const QString& name, const QByteArray& inhalt) {
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+// Takes what it is given until its room is spent, then fails as a full
+// disk does.
+class VolleSenke : public QIODevice {
+  public:
+    explicit VolleSenke(qint64 platz) : platz_(platz) { open(QIODevice::WriteOnly); }
+    QByteArray angenommen;
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 n) override {
+        if (angenommen.size() + n > platz_) {
+            errno = ENOSPC;
+            return -1;
+        }
+        angenommen.append(daten, n);
+        return n;
+    }
+
+  private:
+    qint64 platz_;
+};
+
+// Gives the bytes up to a point, then fails as a broken disk does.
+class BrechendeQuelle : public QIODevice {
+  public:
+    BrechendeQuelle(QByteArray inhalt, qint64 bruch) : inhalt_(std::move(inhalt)), bruch_(bruch) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+  protected:
+    qint64 readData(char* daten, qint64 n) override {
+        if (stelle_ >= bruch_) {
+            errno = ENODEV;
+            return -1;
+        }
+        const qint64 k = qMin(n, bruch_ - stelle_);
+        std::memcpy(daten, inhalt_.constData() + stelle_, static_cast<size_t>(k));
+        stelle_ += k;
+        return k;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray inhalt_;
+    qint64 bruch_;
+    qint64 stelle_ = 0;
+};
+
+const char* const satz1 = "<CALL:6>DL1ABC <QSO_DATE:8>20230201 <EOR>\n";
+const char* const satz2 = "<CALL:6>DL2XYZ <QSO_DATE:8>20230202 <EOR>\n";
+const char* const satz3 = "<CALL:6>DL3QRP <QSO_DATE:8>20230203 <EOR>\n";
+
+}  // namespace
+
+class TestAdifDatei : public QObject {
+    Q_OBJECT
+  private slots:
+    void rundreise_data() {
+        QTest::addColumn<QString>("qso");
+        for (const QString& b : baender)
+            QTest::newRow(qPrintable("Band " + b))
+                << "DL1ABC|K01|Bad Homburg|01.02.2023|12:34|" + b + "|SSB";
+        for (const QString& m : modes)
+            QTest::newRow(qPrintable("Mode " + m)) << "DK9XY|U23|Ort|31.12.2004|00:00|2 m|" + m;
+        QTest::newRow("Umlaute") << "DL1ÄBC|Ö12|Bad Homburg Vor Der Höhe|01.02.2023|12:34|20 m|SSB";
+        QTest::newRow("Euro") << "DL1ABC|K01|€-Stadt|01.02.2023|12:34|20 m|SSB";
+        QTest::newRow("< im Standort") << "DL1ABC|K01|Ort <Mitte>|01.02.2023|12:34|20 m|SSB";
+        QTest::newRow("Tag im Standort") << "DL1ABC|K01|Vor <EOR> Nach|01.02.2023|12:34|20 m|SSB";
+        QTest::newRow("Klammern gemischt") << "DL1ABC|K01|Halle (Saale)|01.02.2023|12:34|20 m|SSB";
+        QTest::newRow("Datum anders getippt") << "DL1ABC|K01|Ort|1.2.202023|12:34|20 m|SSB";
+        QTest::newRow("Zeit mit Sekunden") << "DL1ABC|K01|Ort|01.02.2023|123456|20 m|SSB";
+        QTest::newRow("Band mit vielen Blanks") << "DL1ABC|K01|Ort|01.02.2023|12:34|a b c d|SSB";
+        QTest::newRow("leere Felder") << "||||||";
+        QTest::newRow("langer Standort")
+            << "DL1ABC|K01|" + QString(300, u'x').prepend(u'X') + "|01.02.2023|12:34|20 m|SSB";
+    }
+    void rundreise() {
+        QFETCH(QString, qso);
+        QCOMPARE(gelesen(geschrieben(liste({qso}))), QStringList{qso});
+    }
+
+    void rundreiseganzerlog() {
+        QStringList zeilen;
+        for (const QString& b : baender)
+            for (const QString& m : modes)
+                zeilen << "DL" + QString::number(zeilen.size()) + "A|K" +
+                              QString::number(zeilen.size() % 7) + "|Groß Köris|0" +
+                              QString::number(1 + zeilen.size() % 9) + ".02.2023|12:34|" + b + "|" +
+                              m;
+        const QByteArray bytes = geschrieben(liste(zeilen));
+        QCOMPARE(bytes.count("\r\n"), zeilen.size());
+        QCOMPARE(gelesen(bytes), zeilen);
+    }
+
+    void zeile_data() {
+        QTest::addColumn<QString>("qso");
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("Beispiel")
+            << "DL1ABC|K01|Bad Homburg|01.02.2023|12:34|20 m|SSB"
+            << QByteArray(
+                   "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
+                   "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n");
+        QTest::newRow("Umlaut, Euro und 160 m")
+            << "DL1ABC|K01|Höhe €|01.02.2023|12:34|160 m|CW"
+            << QByteArray(
+                   "<CALL:6>DL1ABC <LDK:3>K01 <QTH:6>H\xF6he \x80 <QSO_DATE:8>20230201 "
+                   "<TIME_ON:4>1234 <BAND:4>160m <MODE:2>CW <EOR>\r\n");
+        QTest::newRow("zerlegtes Umlaut wird ein Byte")
+            << QString("DL1ABC|K01|Mu\u0308hle|01.02.2023|12:34|70 cm|FM")
+            << QByteArray(
+                   "<CALL:6>DL1ABC <LDK:3>K01 <QTH:5>M\xFChle <QSO_DATE:8>20230201 "
+                   "<TIME_ON:4>1234 <BAND:4>70cm <MODE:2>FM <EOR>\r\n");
+        QTest::newRow("leere Felder")
+            << "||||||"
+            << QByteArray(
+                   "<CALL:0> <LDK:0> <QTH:0> <QSO_DATE:0> <TIME_ON:0> <BAND:0> "
+                   "<MODE:0> <EOR>\r\n");
+        QTest::newRow("Datum und Zeit in anderer Form bleiben")
+            << "DL1ABC|K01|Ort|1.2.202023|123456|6 m|SSB"
+            << QByteArray(
+                   "<CALL:6>DL1ABC <LDK:3>K01 <QTH:3>Ort <QSO_DATE:10>1.2.202023 "
+                   "<TIME_ON:6>123456 <BAND:2>6m <MODE:3>SSB <EOR>\r\n");
+        QTest::newRow("Zeilenumbruch im Wert wird Blank")
+            << "DL1ABC|K01|Ort\r\nNeu|01.02.2023|12:34|2 m|SSB"
+            << QByteArray(
+                   "<CALL:6>DL1ABC <LDK:3>K01 <QTH:8>Ort  Neu <QSO_DATE:8>20230201 "
+                   "<TIME_ON:4>1234 <BAND:2>2m <MODE:3>SSB <EOR>\r\n");
+        QTest::newRow("Band ohne Regel bleibt")
+            << "DL1ABC|K01|Ort|01.02.2023|12:34|a b c d|SSB"
+            << QByteArray(
+                   "<CALL:6>DL1ABC <LDK:3>K01 <QTH:3>Ort <QSO_DATE:8>20230201 "
+                   "<TIME_ON:4>1234 <BAND:7>a b c d <MODE:3>SSB <EOR>\r\n");
+    }
+    void zeile() {
+        QFETCH(QString, qso);
+        QFETCH(QByteArray, zeile);
+        QCOMPARE(geschrieben(liste({qso})), zeile);
+    }
+
+    void leererlogleeredatei() {
+        QTemporaryDir ordner;
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        QVERIFY(schreibedatei("LDK.ADI", "alter Inhalt\r\n"));
+        schreibeqsos(QsoListe(), QStringLiteral("LDK.ADI"));
+        QCOMPARE(QFileInfo("LDK.ADI").size(), 0);
+    }
+
+    void lesen_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("qsos");
+        const QString abc = "DL1ABC||||||";
+        QTest::newRow("Kopf bis <EOH>")
+            << QByteArray(
+                   "ADIF Export\n<adif_ver:5>3.1.1\n<programid:6>WSJT-X\n<EOH>\n"
+                   "<call:6>DL1ABC <eor>\n")
+            << QStringList{abc};
+        QTest::newRow("Kopf bis <eoh> klein, Felder auf derselben Zeile")
+            << QByteArray(
+                   "<ADIF_VER:5>3.1.4 <PROGRAMID:3>WRL <CALL:4>KOPF <eoh>\n"
+                   "<CALL:6>DL1ABC <EOR>\n")
+            << QStringList{abc};
+        QTest::newRow("Satz über mehrere Zeilen")
+            << QByteArray(
+                   "<CALL:6>DL1ABC\r\n<QSO_DATE:8>20230201\r\n<TIME_ON:4>1234\r\n"
+                   "<BAND:3>20m\r\n<MODE:3>SSB\r\n<EOR>\r\n")
+            << QStringList{"DL1ABC|||01.02.2023|12:34|20 m|SSB"};
+        QTest::newRow("zwei Sätze auf einer Zeile")
+            << QByteArray("<call:6>DL1ABC <eor><call:6>DL2XYZ <eor>\n")
+            << QStringList{abc, "DL2XYZ||||||"};
+        QTest::newRow("ohne <EOR> Zeile für Zeile")
+            << QByteArray(
+                   "<CALL:6>DL1ABC <BAND:3>20m\nohne Tag\n<CALL:6>DL2XYZ <BAND:3>40m\n"
+                   "<EOH>\n<ADIF_VER:5>3.1.1\n")
+            << QStringList{"DL1ABC|||||20 m|", "DL2XYZ|||||40 m|", "||||||"};
+        QTest::newRow("QSO_DATE_OFF vor QSO_DATE")
+            << QByteArray("<QSO_DATE_OFF:8>20230202 <QSO_DATE:8>20230201 <EOR>")
+            << QStringList{"|||01.02.2023|||"};
+        QTest::newRow("längerer Name an der Stelle unseres")
+            << QByteArray(
+                   "<CALL_X:6>DL9XYZ <CALL:6>DL1ABC <LDKS:3>K99 <LDK:3>K01 <EOR>\r\n"
+                   "<CALL:6>DL2XYZ <LDK:3>K02 <EOR>\r\n<CALL:6>DL3XYZ <LDK>K03 <EOR>")
+            << QStringList{"DL1ABC|K01|||||", "DL2XYZ|K02|||||", "DL3XYZ|K03|||||"};
+        QTest::newRow("BAND_RX und TIME_OFF vorher")
+            << QByteArray("<BAND_RX:3>40m <TIME_OFF:4>2359 <BAND:3>20m <TIME_ON:4>1234 <EOR>")
+            << QStringList{"||||12:34|20 m|"};
+        QTest::newRow("sechsstellige TIME_ON")
+            << QByteArray("<TIME_ON:6>123456 <EOR>") << QStringList{"||||123456||"};
+        QTest::newRow("Länge passt nicht") << QByteArray("<CALL:3>DL1ABC <QTH:5>Bad Homburg <EOR>")
+                                           << QStringList{"DL1ABC||Bad Homburg||||"};
+        QTest::newRow("Länge mit Datentyp")
+            << QByteArray("<QSO_DATE:8:D>20230201<TIME_ON:4:T>1234<EOR>")
+            << QStringList{"|||01.02.2023|12:34||"};
+        QTest::newRow("Länge von zwanzig Stellen")
+            << QByteArray("<CALL:99999999999999999999>DL1ABC <EOR>") << QStringList{abc};
+        QTest::newRow("< im Wert mit passender Länge")
+            << QByteArray("<QTH:11>Ort <Mitte> <EOR>") << QStringList{"||Ort <Mitte>||||"};
+        QTest::newRow("Tag im Wert mit passender Länge wird nicht gelesen")
+            << QByteArray("<QTH:15><CALL:6>Falsch <CALL:6>DL1ABC <EOR>")
+            << QStringList{"DL1ABC||<CALL:6>Falsch||||"};
+        QTest::newRow("erstes Feld gleichen Namens zählt")
+            << QByteArray("<CALL:6>DL1ABC <CALL:6>DL2XYZ <EOR>") << QStringList{abc};
+        QTest::newRow("fehlendes Feld")
+            << QByteArray("<CALL:6>DL1ABC <MODE:2>cw <EOR>") << QStringList{"DL1ABC||||||CW"};
+        QTest::newRow("Band und Tags in Großbuchstaben")
+            << QByteArray("<Call:6>dl1abc <Band:3>20M <Ldk:3>k01 <EoR>")
+            << QStringList{"DL1ABC|K01||||20 m|"};
+        QTest::newRow("Standort in Großbuchstaben")
+            << QByteArray(
+                   "<QTH:7>M\xDCNCHEN <EOR><QTH:10>\xDC"
+                   "BERLINGEN <EOR>"
+                   "<QTH:22>GARMISCH-PARTENKIRCHEN <EOR>")
+            << QStringList{"||München||||", "||Überlingen||||", "||Garmisch-Partenkirchen||||"};
+        QTest::newRow("Standort gemischt behält seine Schreibung")
+            << QByteArray("<QTH:13>Halle (Saale) <EOR><QTH:11>bad homburg <EOR>")
+            << QStringList{"||Halle (Saale)||||", "||Bad Homburg||||"};
+        QTest::newRow("Standort von 300 Zeichen")
+            << QByteArray("<QTH:300>" + QByteArray(300, 'a') + " <EOR>")
+            << QStringList{"||A" + QString(299, u'a') + "||||"};
+        QTest::newRow("UTF-8, Längen in Zeichen und in Bytes")
+            << QByteArray(
+                   "<QTH:6>L\xC3\xBC"
+                   "beck <NAME:15>J\xC3\xBCrgen <EOR>"
+                   "<QTH:10>H\xC3\xB6"
+                   "chstadt <EOR>")
+            << QStringList{"||Lübeck||||", "||Höchstadt||||"};
+        QTest::newRow("UTF-8 mit Bytemarke")
+            << QByteArray("\xEF\xBB\xBF<CALL:6>DL1ABC <EOR>") << QStringList{abc};
+        QTest::newRow("Codepage mit Umlaut") << QByteArray(
+                                                    "<QTH:6>L\xFC"
+                                                    "beck <EOR>")
+                                             << QStringList{"||Lübeck||||"};
+        QTest::newRow("Zeilenumbruch im Wert wird Blank")
+            << QByteArray("<QTH:8>Ort\r\nNeu <EOR>") << QStringList{"||Ort  Neu||||"};
+        QTest::newRow("Text nach letztem <EOR> ohne unsere Felder")
+            << QByteArray("<CALL:6>DL1ABC <EOR>\r\n<APP_LoTW_EOF>\r\n") << QStringList{abc};
+        QTest::newRow("Text nach letztem <EOR> mit unserem Feld")
+            << QByteArray("<CALL:6>DL1ABC <EOR>\r\n<CALL:6>DL2XYZ")
+            << QStringList{abc, "DL2XYZ||||||"};
+        QTest::newRow("Tag nie geschlossen")
+            << QByteArray("<CALL:6>DL1ABC <QTH:3") << QStringList{abc};
+        QTest::newRow("leere Datei") << QByteArray() << QStringList{};
+        QTest::newRow("nur Leerzeilen") << QByteArray("\r\n\n \r\n") << QStringList{};
+    }
+    void lesen() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, qsos);
+        QCOMPARE(gelesen(bytes), qsos);
+    }
+
+    void eigeneform_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("eigen");
+        const QByteArray zeile =
+            "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
+            "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n";
+        const QByteArray zeile2 =
+            "<CALL:5>DK9XY <LDK:3>U23 <QTH:13>Halle (Saale) <QSO_DATE:8>20041231 "
+            "<TIME_ON:4>0000 <BAND:4>70cm <MODE:4>RTTY <EOR>\r\n";
+        QTest::newRow("geschriebene Zeilen") << zeile + zeile2 << true;
+        QTest::newRow("leere Datei") << QByteArray() << true;
+        QTest::newRow("eigene Datei, zufällig gültiges UTF-8")
+            << QByteArray(
+                   "<CALL:0> <LDK:0> <QTH:2>\xC3\xBC <QSO_DATE:0> <TIME_ON:0> <BAND:0> "
+                   "<MODE:0> <EOR>\r\n")
+            << true;
+        QTest::newRow("LF statt CR LF") << QByteArray(zeile).replace("\r\n", "\n") << false;
+        QTest::newRow("Tag klein") << QByteArray(zeile).replace("<LDK:", "<ldk:") << false;
+        QTest::newRow("Kopf davor") << "<EOH>\r\n" + zeile << false;
+        QTest::newRow("fremdes Feld")
+            << QByteArray(zeile).replace("<EOR>", "<X:1>y <EOR>") << false;
+        QTest::newRow("Länge mit Null vorn")
+            << QByteArray(zeile).replace("<LDK:3>", "<LDK:03>") << false;
+        QTest::newRow("Call klein") << QByteArray(zeile).replace("DL1ABC", "dl1abc") << false;
+        QTest::newRow("Standort in Großbuchstaben")
+            << QByteArray(zeile).replace("<QTH:11>Bad Homburg", "<QTH:11>BAD HOMBURG") << false;
+        QTest::newRow("Datum in gespeicherter Form")
+            << QByteArray(zeile).replace("<QSO_DATE:8>20230201", "<QSO_DATE:10>01.02.2023")
+            << false;
+        QTest::newRow("zwei Blanks") << QByteArray(zeile).replace("K01 <", "K01  <") << false;
+        QTest::newRow("Rest hinter letztem Satz") << zeile + " " << false;
+        QTest::newRow("Bytemarke") << "\xEF\xBB\xBF" + zeile << false;
+        QTest::newRow("UTF-8 eines anderen Programms")
+            << QByteArray(zeile).replace("<QTH:11>Bad Homburg",
+                                         "<QTH:6>L\xC3\xBC"
+                                         "beck")
+            << false;
+    }
+    void eigeneform() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, eigen);
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, bytes);
+        QCOMPARE(stand.eigeneform, eigen);
+        // Own form means: written again, not a byte changes.
+        QCOMPARE(geschrieben(qsos) == bytes, eigen);
+    }
+
+    void proben_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("saetze");
+        QTest::newRow("wsjtx-log-crlf") << "wsjtx-log-crlf.adi" << 185;
+        QTest::newRow("wsjtx-merged") << "wsjtx-merged-two-records-one-line.adi" << 718;
+        QTest::newRow("lotw-report-crlf") << "lotw-report-crlf.adi" << 85;
+        QTest::newRow("n3fjp-aclog") << "n3fjp-aclog-mixed-case.adi" << 438;
+        QTest::newRow("skcc-logger") << "skcc-logger.adi" << 15;
+        QTest::newRow("qrz-logbook-utf8") << "qrz-logbook-utf8-byte-lengths.adi" << 114;
+        QTest::newRow("worldradioleague-utf8") << "worldradioleague-utf8-char-lengths.adi" << 91;
+        QTest::newRow("qlog-all-fields") << "qlog-all-fields-dok.adi" << 1;
+        QTest::newRow("qlog-export") << "qlog-export.adi" << 1;
+        QTest::newRow("no-header-pota") << "no-header-pota.adi" << 49;
+        QTest::newRow("eqsl-download") << "eqsl-download.adi" << 723;
+        QTest::newRow("logger32") << "logger32-single-line-no-header.adi" << 1;
+        QTest::newRow("xlog-export") << "xlog-export.adi" << 425;
+        QTest::newRow("adif-spec-example") << "adif-spec-example.adi" << 2;
+        QTest::newRow("cloudlog-export") << "cloudlog-export-dok.adi" << 9;
+    }
+    void proben() {
+        QFETCH(QString, datei);
+        QFETCH(int, saetze);
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, QStringLiteral(KW_PROBEN "/") + datei);
+        QCOMPARE(qsos.count(), saetze);
+        QVERIFY(stand.vollstaendig);
+        QVERIFY(!stand.eigeneform);
+        // Every record of these files names the station worked; a QSO made
+        // of a header would not.
+        for (int i = 0; i < qsos.count(); ++i)
+            QVERIFY2(!qsos.read(i).call.isEmpty(), qPrintable(alszeile(qsos.read(i))));
+        // What was read goes through our own file unchanged, but for what
+        // the code page cannot hold.
+        QStringList erwartet;
+        for (const QString& z : alszeilen(qsos)) erwartet << codepage::ausansi(codepage::zuansi(z));
+        QCOMPARE(gelesen(geschrieben(qsos)), erwartet);
+    }
+
+    void probenwerte_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("standort");
+        QTest::newRow("Längen in Zeichen") << "worldradioleague-utf8-char-lengths.adi"
+                                           << "23564 Lübeck";
+        QTest::newRow("Längen in Bytes") << "qrz-logbook-utf8-byte-lengths.adi"
+                                         << "41900 Petäjävesi";
+        QTest::newRow("Großbuchstaben mit Tilde") << "qrz-logbook-utf8-byte-lengths.adi"
+                                                  << "Oñati Gipuzkoa";
+    }
+    void probenwerte() {
+        QFETCH(QString, datei);
+        QFETCH(QString, standort);
+        QsoListe qsos;
+        ladeqsos(qsos, QStringLiteral(KW_PROBEN "/") + datei);
+        QStringList orte;
+        for (int i = 0; i < qsos.count(); ++i) orte << qsos.read(i).standort;
+        QVERIFY2(orte.contains(standort), qPrintable(orte.join(", ")));
+    }
+
+    void schreibfehler_data() {
+        QTest::addColumn<int>("platz");
+        QTest::newRow("gleich beim ersten Block") << 0;
+        QTest::newRow("nach einigen Blöcken") << 600 * 1024;
+    }
+    void schreibfehler() {
+        QFETCH(int, platz);
+        QStringList zeilen;
+        for (int i = 0; i < 20000; ++i)
+            zeilen << "DL" + QString::number(i) + "|K01|Ort|01.02.2023|12:34|20 m|SSB";
+        VolleSenke senke(platz);
+        try {
+            schreibeqsos(liste(zeilen), senke, "LDK.ADI");
+            QFAIL("kein Fehler");
+        } catch (const EAFehler& fehler) {
+            QCOMPARE(fehler.systemcode(), ENOSPC);
+            QVERIFY(fehler.text().contains("LDK.ADI"));
+        }
+        QVERIFY(senke.angenommen.size() <= platz);
+    }
+
+    // A file limit makes the system refuse a write part-way, as a full disk
+    // does, also for root.
+    void schreibfehlerlaesstaltedatei() {
+        QTemporaryDir ordner;
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        const QByteArray alt = geschrieben(liste({"DL1ALT|K01|Ort|01.02.2023|12:34|20 m|SSB"}));
+        QVERIFY(schreibedatei("LDK.ADI", alt));
+        QStringList zeilen;
+        for (int i = 0; i < 5000; ++i)
+            zeilen << "DL" + QString::number(i) + "|K01|Ort|01.02.2023|12:34|20 m|SSB";
+        const QsoListe neu = liste(zeilen);
+
+        struct rlimit vorher {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto altersignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit grenze = vorher;
+        grenze.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
+        int code = 0;
+        try {
+            schreibeqsos(neu, QStringLiteral("LDK.ADI"));
+        } catch (const EAFehler& fehler) {
+            code = fehler.systemcode();
+        }
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, altersignal);
+        QCOMPARE(code, EFBIG);
+        QCOMPARE(dateiinhalt("LDK.ADI"), alt);
+    }
+
+    void lesefehler_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<int>("bruch");
+        QTest::addColumn<QStringList>("qsos");
+        const QByteArray drei = QByteArray(satz1) + satz2 + satz3;
+        const int ende1 = int(qstrlen(satz1));
+        QTest::newRow("sofort") << drei << 0 << QStringList{};
+        QTest::newRow("mitten im zweiten Satz")
+            << drei << ende1 + 10 << QStringList{"DL1ABC|||01.02.2023|||"};
+        QTest::newRow("mitten im letzten Satz")
+            << drei << int(drei.size()) - 5
+            << QStringList{"DL1ABC|||01.02.2023|||", "DL2XYZ|||02.02.2023|||"};
+        const QByteArray zeilen = "<CALL:6>DL1ABC\n<CALL:6>DL2XYZ\n<CALL:6>DL3QRP\n";
+        QTest::newRow("ohne <EOR> mitten in einer Zeile")
+            << zeilen << 20 << QStringList{"DL1ABC||||||"};
+    }
+    void lesefehler() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, bruch);
+        QFETCH(QStringList, qsos);
+        BrechendeQuelle quelle(inhalt, bruch);
+        QsoListe gelesen;
+        try {
+            ladeqsos(gelesen, quelle, "LDK.ADI");
+            QFAIL("kein Fehler");
+        } catch (const EAFehler& fehler) {
+            QCOMPARE(fehler.systemcode(), ENODEV);
+        }
+        QCOMPARE(alszeilen(gelesen), qsos);
+    }
+
+    void dateifehler_data() {
+        QTest::addColumn<bool>("ordner");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Ordner namens LDK.ADI") << true << EISDIR;
+        QTest::newRow("keine Datei") << false << ENOENT;
+    }
+    void dateifehler() {
+        QFETCH(bool, ordner);
+        QFETCH(int, code);
+        QTemporaryDir tmp;
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        if (ordner) QVERIFY(QDir().mkdir("LDK.ADI"));
+        QsoListe qsos;
+        try {
+            ladeqsos(qsos, QStringLiteral("LDK.ADI"));
+            QFAIL("kein Fehler");
+        } catch (const EAFehler& fehler) {
+            QCOMPARE(fehler.systemcode(), code);
+            QVERIFY(fehler.text().contains("LDK.ADI"));
+        }
+        QCOMPARE(qsos.count(), 0);
+    }
+
+    void dateistand() {
+        QTemporaryDir tmp;
+        QVERIFY(QDir::setCurrent(tmp.path()));
+        QVERIFY(schreibedatei("LDK.ADI", satz1));
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
+        QVERIFY(stand.vollstaendig);
+        QVERIFY(stand.stand.vorhanden);
+        QCOMPARE(stand.stand, Dateistand::von("LDK.ADI"));
+        // Another program writes the file anew, even to the same size.
+        QVERIFY(schreibedatei("LDK.ADI", satz2));
+        QVERIFY(stand.stand != Dateistand::von("LDK.ADI"));
+    }
+
+    void adiwert_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("einfach") << "<call:6>DL1ABC <eor>"
+                                 << "call"
+                                 << "DL1ABC";
+        QTest::newRow("Name in anderer Schreibung") << "<CALL:6>DL1ABC <EOR>"
+                                                    << "call"
+                                                    << "DL1ABC";
+        QTest::newRow("ganzer Name") << "<qso_date_off:8>20230202 <qso_date:8>20230201"
+                                     << "qso_date"
+                                     << "20230201";
+        QTest::newRow("nicht da") << "<call:6>DL1ABC <eor>"
+                                  << "qth"
+                                  << "";
+        QTest::newRow("letztes Feld ohne folgendes <, Länge passt") << "<qth:3>Ort"
+                                                                    << "qth"
+                                                                    << "Ort";
+        QTest::newRow("letztes Feld ohne folgendes <, Länge passt nicht") << "<qth:2>Ort"
+                                                                          << "qth"
+                                                                          << "";
+        QTest::newRow("ohne Länge bis zum nächsten <") << "<qth> Ort mit Blanks  <eor>"
+                                                       << "qth"
+                                                       << "Ort mit Blanks";
+        QTest::newRow("Tag im Wert eines anderen Felds") << "<comment:10><qth:3>xy <qth:3>Ort <eor>"
+                                                         << "qth"
+                                                         << "Ort";
+    }
+    void adiwert() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(QString, wert);
+        QCOMPARE(::adiwert(text, name), wert);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestAdifDatei)
+#include "tst_adifdatei.moc"
