@@ -1,5 +1,5 @@
 #include "app/skalierung.h"
-#include "ui/haupt.h"
+#include "app/start.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -9,10 +9,5 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    form.FormCreate();
-    form.show();
-    const int ergebnis = app.exec();
-    form.FormDestroy();
-    return ergebnis;
+    return programmlauf();
 }

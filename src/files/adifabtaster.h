@@ -105,7 +105,7 @@ struct Tag {
     bool wievonuns = false;  // the name exactly as our writer puts it here
 };
 
-// Our record's tags in the order the writer puts them, "EOR" last.
+// The tags of our record in the order our writer puts them, "EOR" last.
 inline constexpr std::array<std::string_view, felder + 1> eigenetags = {
     "CALL", "LDK", "QTH", "QSO_DATE", "TIME_ON", "BAND", "MODE", "EOR"};
 

@@ -68,7 +68,7 @@ void haengezeilean(QByteArray& block, const TQSO& q) {
     const std::array<const QString*, felder> werte = {&q.call, &q.ldk,  &q.standort, &q.datum,
                                                       &q.zeit, &q.band, &q.mode};
     for (int f = 0; f < felder; ++f)
-        haengefeldan(block, tagnamen[static_cast<size_t>(f)],
+        haengefeldan(block, eigenetags[static_cast<size_t>(f)],
                      geschrieben(f, *werte[static_cast<size_t>(f)]));
     block += "<EOR>\r\n";
 }

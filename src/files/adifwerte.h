@@ -12,10 +12,6 @@
 
 namespace adif {
 
-// The tag texts of the written record, in its order.
-inline constexpr std::array<std::string_view, felder> tagnamen = {
-    "CALL", "LDK", "QTH", "QSO_DATE", "TIME_ON", "BAND", "MODE"};
-
 // The value of a field as the reader stores it, from the value as it
 // stands in the file (trimmed, CR and LF already blanks).
 QString gelesen(int feld, QString wert);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/adifdatei.h"
 #include "log/listenmodell.h"
 #include "log/qsoliste.h"
 
@@ -46,6 +47,7 @@ public:
     // The log list, the reference list and the entry state.
     QsoListe qsos;
     QStringList ldkliste;
+    Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
     QString B1;
     QString datum;
     QString zeit;

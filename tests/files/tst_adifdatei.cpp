@@ -261,6 +261,19 @@ class TestAdifDatei : public QObject {
         QTest::newRow("Tag im Wert mit passender Länge wird nicht gelesen")
             << QByteArray("<QTH:15><CALL:6>Falsch <CALL:6>DL1ABC <EOR>")
             << QStringList{"DL1ABC||<CALL:6>Falsch||||"};
+        // Lengths that end in a long run of blanks: the run is walked once,
+        // and every length that ends in it is judged by what ends the run.
+        const QByteArray lauf(100, ' ');
+        const QString wertlauf = "Z" + QString(100, u' ') + "X";
+        QTest::newRow("Länge endet in langer Leerstrecke vor Text")
+            << "<CALL:20>Z" + lauf + "x<EOR>" << QStringList{wertlauf + "||||||"};
+        QTest::newRow("zweite Länge endet früher in derselben Strecke")
+            << "<CALL:70><LDK:50>Z" + lauf + "x<EOR>" << QStringList{"|" + wertlauf + "|||||"};
+        QTest::newRow("zweite Länge endet später in derselben Strecke")
+            << "<CALL:30><LDK:110>Z" + QByteArray(200, ' ') + "x<EOR>"
+            << QStringList{"|Z" + QString(200, u' ') + "X|||||"};
+        QTest::newRow("Strecke endet vor <")
+            << "<CALL:30><LDK:80>Z" + lauf + "<EOR>" << QStringList{"<LDK:80>Z||||||"};
         QTest::newRow("erstes Feld gleichen Namens zählt")
             << QByteArray("<CALL:6>DL1ABC <CALL:6>DL2XYZ <EOR>") << QStringList{abc};
         QTest::newRow("fehlendes Feld")

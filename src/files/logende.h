@@ -1,0 +1,23 @@
+#pragma once
+
+#include "files/adifdatei.h"
+#include "log/fehler.h"
+
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+// What the user is told at the end of a run, in this order: an I/O error,
+// or a German hint that says which file holds what.
+using Endmeldung = std::variant<EAFehler, QString>;
+
+// Rewrites the log file from the log list at the end of a run, so that
+// nothing is lost. The former file is first set aside when the rewrite would
+// lose what it holds; when that fails, the former file stays as it is and
+// the log list goes to a new file beside it. A rewrite that fails leaves the
+// former file as it was and writes the log list to a rescue file in the
+// first of the rescue folders that takes it. Every error on the way is
+// reported, none ends the sequence.
+std::vector<Endmeldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
+                                     const QString& datei, const QStringList& rettungsordner);

@@ -1,0 +1,50 @@
+#include "log/listung.h"
+
+namespace {
+
+// The text is the stored one and the criterion is compared in place: a
+// rebuild of a long log must not allocate per QSO.
+bool enthaelt(const QString& feld, const QString& kriterium) {
+    return kriterium.isEmpty() || feld.contains(kriterium, Qt::CaseSensitive);
+}
+
+bool enthaeltauswahl(const QString& feld, const QString& kriterium) {
+    return kriterium == u"-" || enthaelt(feld, kriterium);
+}
+
+}  // namespace
+
+bool passt(const TQSO& qso, const Suchkriterien& k) {
+    return enthaelt(qso.call, k.call) && enthaelt(qso.ldk, k.ldk) && enthaelt(qso.datum, k.datum) &&
+           enthaelt(qso.zeit, k.zeit) && enthaelt(qso.standort, k.standort) &&
+           enthaeltauswahl(qso.band, k.band) && enthaeltauswahl(qso.mode, k.mode);
+}
+
+std::vector<int> vollliste(const QsoListe& qsos) {
+    std::vector<int> zeilen;
+    zeilen.reserve(static_cast<size_t>(qsos.count()));
+    for (int j = qsos.count() - 1; j >= 0; --j) zeilen.push_back(j);
+    return zeilen;
+}
+
+std::vector<int> suchliste(const QsoListe& qsos, const Suchkriterien& kriterien) {
+    std::vector<int> zeilen;
+    zeilen.reserve(static_cast<size_t>(qsos.count()));
+    for (int j = 0; j < qsos.count(); ++j)
+        if (passt(qsos.read(j), kriterien)) zeilen.push_back(j);
+    return zeilen;
+}
+
+std::vector<int> listung(const QsoListe& qsos, const QString& B1, const Suchkriterien& kriterien) {
+    return B1 == u"suchen" ? suchliste(qsos, kriterien) : vollliste(qsos);
+}
+
+QStringList kopftexte() {
+    return {QStringLiteral("  lfd.Nr"),   QStringLiteral("  Call"),  QStringLiteral("  LDK"),
+            QStringLiteral("  Standort"), QStringLiteral("  Datum"), QStringLiteral("  UTC"),
+            QStringLiteral("  Band"),     QStringLiteral("  Mode")};
+}
+
+QString anzahltext(int n) {
+    return QStringLiteral("( %1 QSO )").arg(n);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A message that is no error: titled "Kreiswimpel", an information icon, the
+// text, one OK button. Like the error box, it is shown after the event that
+// led to it has been handled.
+void zeigehinweisbox(const QString& text);
+
+// Shows the boxes that wait for their turn now, one after the other, each
+// until its OK is pressed: at the program's end no further event comes to
+// show them.
+void zeigeanstehendeboxen();

@@ -1,0 +1,224 @@
+#pragma once
+
+// Drives the main window as a user would: keys go where the focus is, clicks
+// land on the controls, rows are picked with the mouse. Message boxes are
+// read and closed from inside their own event loop.
+
+#include "log/tqso.h"
+#include "ui/haupt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace bediener {
+
+// The district codes the check knows in these tests.
+inline QStringList ldkliste() {
+    return {"K01;Hochtaunuskreis", "K02;Hamburg", "K03;Usingen", "K11;Altona", "F01;Frankfurt"};
+}
+
+// The start-up of a program that found these QSOs in its log file: the log
+// list, the reference list, the first view, the window shown and active.
+inline bool starte(TForm1& f, const QList<TQSO>& log = {}) {
+    for (const TQSO& q : log)
+        f.qsos.append(q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
+    f.ldkliste = ldkliste();
+    f.aktualisieren(QString());
+    f.show();
+    f.activateWindow();
+    return QTest::qWaitForWindowActive(&f);
+}
+
+// A control by its name in the program.
+inline QWidget* steuerelement(const TForm1& f, const QString& name) {
+    const std::pair<const char*, QWidget*> alle[] = {
+        {"ecall", f.ecall},           {"eldk", f.eldk},
+        {"estandort", f.estandort},   {"edatum", f.edatum},
+        {"ezeit", f.ezeit},           {"eband", f.eband},
+        {"emode", f.emode},           {"btnb1", f.btnb1},
+        {"btnaendern", f.btnaendern}, {"btnloeschen", f.btnloeschen},
+        {"lsuchen", f.lsuchen},       {"grid", f.grid}};
+    for (const auto& [n, w] : alle)
+        if (name == QLatin1String(n)) return w;
+    return nullptr;
+}
+
+inline void klick(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+inline void taste(Qt::Key k, Qt::KeyboardModifiers m = {}) {
+    QVERIFY(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), k, m);
+}
+
+// Letters beyond ASCII, such as the umlauts, come as a key with its text,
+// as a German keyboard sends them.
+inline void tippe(const QString& text) {
+    QVERIFY(QApplication::focusWidget());
+    for (const QChar c : text) {
+        QWidget* w = QApplication::focusWidget();
+        if (c.unicode() < 128)
+            QTest::keyClick(w, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Clicks into the field and replaces what it holds by typing.
+inline void schreibe(QLineEdit* feld, const QString& text) {
+    klick(feld);
+    QCOMPARE(QApplication::focusWidget(), feld);
+    taste(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        taste(Qt::Key_Delete);
+    else
+        tippe(text);
+}
+
+// Opens the drop-down list with a click and picks the item with the keys.
+inline void waehle(QComboBox* liste, const QString& text) {
+    const int ziel = liste->findText(text);
+    QVERIFY2(ziel >= 0, qPrintable(text));
+    klick(liste);
+    QVERIFY(liste->view()->isVisible());
+    // The offscreen platform reports the open popup as activated; handled
+    // while the popup is open, Qt ignores that, handled later it would take
+    // the activation from the window.
+    QCoreApplication::processEvents();
+    taste(Qt::Key_Home);
+    for (int i = 0; i < ziel; ++i) taste(Qt::Key_Down);
+    taste(Qt::Key_Return);
+    QVERIFY(!liste->view()->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(liste->window()->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), liste);
+    QCOMPARE(liste->currentText(), text);
+}
+
+struct Eingabe {
+    QString call, ldk, standort, datum, zeit, band, mode;
+};
+
+// Fills the seven fields in the order of the form, leaving each one for the
+// next with a click.
+inline void gibein(TForm1& f, const Eingabe& e) {
+    schreibe(f.ecall, e.call);
+    schreibe(f.eldk, e.ldk);
+    schreibe(f.estandort, e.standort);
+    schreibe(f.edatum, e.datum);
+    schreibe(f.ezeit, e.zeit);
+    waehle(f.eband, e.band);
+    waehle(f.emode, e.mode);
+}
+
+// The seven fields as the user sees them.
+inline QStringList felder(const TForm1& f) {
+    return {f.ecall->text(), f.eldk->text(),         f.estandort->text(),   f.edatum->text(),
+            f.ezeit->text(), f.eband->currentText(), f.emode->currentText()};
+}
+
+inline QString zelle(const TForm1& f, int zeile, int spalte) {
+    return f.grid->model()->index(zeile - 1, spalte).data().toString();
+}
+
+// The filled rows of the grid from row 1 on, the cells of a row joined by
+// "|"; with spalten = 2 only running number and call sign.
+inline QStringList zeilen(const TForm1& f, int spalten = 8) {
+    QStringList ergebnis;
+    for (int r = 1; r <= f.grid->model()->rowCount(); ++r) {
+        QStringList zellen;
+        bool leer = true;
+        for (int s = 0; s < f.grid->model()->columnCount(); ++s) {
+            const QString text = zelle(f, r, s);
+            leer = leer && text.isEmpty();
+            if (s < spalten) zellen << text;
+        }
+        if (leer) break;
+        ergebnis << zellen.join(u'|');
+    }
+    return ergebnis;
+}
+
+inline int aktuellezeile(const TForm1& f) {
+    const QModelIndex i = f.grid->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+// Scrolls the row into view and clicks on its call-sign cell.
+inline void klickzeile(TForm1& f, int zeile) {
+    const QModelIndex zelle = f.grid->model()->index(zeile - 1, 1);
+    f.grid->scrollTo(zelle);
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.grid->visualRect(zelle).center());
+}
+
+// What a message box showed while an action ran.
+struct Meldung {
+    bool gezeigt = false;
+    QString titel;
+    QString text;
+    QMessageBox::StandardButtons knoepfe;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QWidget* eltern = nullptr;
+    QWidget* fokusimfenster = nullptr;  // the main window's focus field behind the box
+};
+
+// Runs the action; a message box that it opens, at once or queued after the
+// event, is read and closed with a click on its OK button. The look-out is
+// posted again behind whatever the action queued, a few rounds, so that a
+// box shown later is still caught and an action without a box ends.
+inline Meldung mitmeldung(TForm1& f, const std::function<void()>& aktion) {
+    Meldung m;
+    bool fertig = false;
+    int runden = 0;
+    std::function<void()> schaue;
+    schaue = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++runden < 4)
+                QTimer::singleShot(0, schaue);
+            else
+                fertig = true;
+            return;
+        }
+        m.gezeigt = true;
+        m.titel = box->windowTitle();
+        m.text = box->text();
+        m.knoepfe = box->standardButtons();
+        m.symbol = box->icon();
+        m.format = box->textFormat();
+        m.eltern = box->parentWidget();
+        m.fokusimfenster = f.focusWidget();
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        if (ok)
+            klick(ok);
+        else
+            box->reject();
+        fertig = true;
+    };
+    QTimer::singleShot(0, schaue);
+    aktion();
+    while (!fertig) QCoreApplication::processEvents();
+    return m;
+}
+
+// A click on a control of the window where no message is expected: a box
+// that comes all the same is closed and fails the test, rather than
+// waiting for a click that never comes.
+inline void bediene(TForm1& f, QWidget* w) {
+    const Meldung m = mitmeldung(f, [&] { klick(w); });
+    QVERIFY2(!m.gezeigt, qPrintable(m.text));
+}
+
+}  // namespace bediener
