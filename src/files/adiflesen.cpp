@@ -276,9 +276,9 @@ bool eigeneform8(QByteArrayView bytes, bool vollstaendig) {
 // file in exactly our own form is ours, in the code page, even where its
 // bytes happen to be valid UTF-8 as well.
 bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
-    if (utf8::hatbom(bytes)) return lies16(qsos, QString::fromUtf8(bytes.sliced(3)), vollstaendig);
+    if (utf8::hatbom(bytes)) return lies16(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig);
     if (utf8::mitmehrbyte(bytes, !vollstaendig) && !eigeneform8(bytes, vollstaendig))
-        return lies16(qsos, QString::fromUtf8(bytes), vollstaendig);
+        return lies16(qsos, utf8::dekodiert(bytes), vollstaendig);
     return lies<char>(&qsos, bytes.data(), bytes.size(), vollstaendig);
 }
 
