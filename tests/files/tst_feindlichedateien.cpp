@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <charconv>
 #include <functional>
 
 namespace {
@@ -22,16 +23,15 @@ const QStringList baender = {"160 m", "80 m", "40 m", "20 m",  "15 m",
 const QStringList modes = {"SSB", "CW", "FM", "RTTY"};
 
 // The QSO number i of a sound log; now and then a place with an umlaut.
+// Each text is made in one piece: a million of them under the sanitizers
+// cost by the number of allocations.
 TQSO qso(int i) {
-    const QString zahl2 = QString::number(i % 100).rightJustified(2, u'0');
     TQSO q;
-    q.call = "DL" + QString::number(i) + "X";
-    q.ldk = "K" + zahl2;
-    q.standort = i % 7 == 0 ? QStringLiteral("Müllheim") : "Ort " + QString::number(i % 1000);
-    q.datum = QString::number(i % 28 + 1).rightJustified(2, u'0') + "." +
-              QString::number(i % 12 + 1).rightJustified(2, u'0') + "." +
-              QString::number(2004 + i % 20);
-    q.zeit = QString::number(i % 24).rightJustified(2, u'0') + ":" + zahl2.left(1) + "5";
+    q.call = QString::asprintf("DL%dX", i);
+    q.ldk = QString::asprintf("K%02d", i % 100);
+    q.standort = i % 7 == 0 ? QStringLiteral("Müllheim") : QString::asprintf("Ort %d", i % 1000);
+    q.datum = QString::asprintf("%02d.%02d.%04d", i % 28 + 1, i % 12 + 1, 2004 + i % 20);
+    q.zeit = QString::asprintf("%02d:%d5", i % 24, i % 6);
     q.band = baender[i % baender.size()];
     q.mode = modes[i % modes.size()];
     return q;
@@ -39,24 +39,45 @@ TQSO qso(int i) {
 
 // One record as another program may write it, in the code page or in UTF-8,
 // tags in mixed case and lengths in bytes, built here and not by our writer.
+// The values go in by pieces, so that a million records make no texts.
+void haengefeldan(QByteArray& bytes, const char* tag, std::initializer_list<QStringView> teile,
+                  bool utf8) {
+    qsizetype laenge = 0;
+    for (const QStringView t : teile)
+        for (const QChar c : t) laenge += (utf8 && c.unicode() >= 0x80) ? 2 : 1;
+    char ziffern[24];
+    const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, laenge).ptr;
+    bytes += '<';
+    bytes += tag;
+    bytes += ':';
+    bytes.append(ziffern, ende - ziffern);
+    bytes += '>';
+    // The values hold nothing beyond U+07FF: two bytes at most in UTF-8.
+    for (const QStringView t : teile)
+        for (const QChar c : t) {
+            const char16_t u = c.unicode();
+            if (u < 0x80 || !utf8) {
+                bytes += static_cast<char>(u);
+            } else {
+                bytes += static_cast<char>(0xC0 | (u >> 6));
+                bytes += static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+    bytes += ' ';
+}
+
 void haengesatzan(QByteArray& bytes, const TQSO& q, bool utf8) {
-    const auto feld = [&](const char* tag, const QString& wert) {
-        const QByteArray w = utf8 ? wert.toUtf8() : wert.toLatin1();
-        bytes += '<';
-        bytes += tag;
-        bytes += ':';
-        bytes += QByteArray::number(w.size());
-        bytes += '>';
-        bytes += w;
-        bytes += ' ';
-    };
-    feld("CALL", q.call);
-    feld("ldk", q.ldk);
-    feld("Qth", q.standort);
-    feld("QSO_DATE", q.datum.mid(6, 4) + q.datum.mid(3, 2) + q.datum.left(2));
-    feld("TIME_ON", q.zeit.left(2) + q.zeit.mid(3, 2));
-    feld("BAND", QString(q.band).remove(u' '));
-    feld("MODE", q.mode);
+    const QStringView d(q.datum);
+    const QStringView z(q.zeit);
+    const QStringView b(q.band);
+    const qsizetype luecke = b.indexOf(u' ');
+    haengefeldan(bytes, "CALL", {q.call}, utf8);
+    haengefeldan(bytes, "ldk", {q.ldk}, utf8);
+    haengefeldan(bytes, "Qth", {q.standort}, utf8);
+    haengefeldan(bytes, "QSO_DATE", {d.mid(6, 4), d.mid(3, 2), d.left(2)}, utf8);
+    haengefeldan(bytes, "TIME_ON", {z.left(2), z.mid(3, 2)}, utf8);
+    haengefeldan(bytes, "BAND", {b.left(luecke), b.mid(luecke + 1)}, utf8);
+    haengefeldan(bytes, "MODE", {q.mode}, utf8);
     bytes += "<EOR>\r\n";
 }
 
@@ -199,9 +220,14 @@ class TestFeindlicheDateien : public QObject {
         ladeqsos(qsos, pfad);
         const int zusatz = qsos.count() - davor - dahinter;
         QVERIFY2(zusatz >= 0 && zusatz <= hoechstens, qPrintable(QString::number(qsos.count())));
-        for (int i = 0; i < davor; ++i) QCOMPARE(alszeile(qsos.read(i)), alszeile(vorn.qsos[i]));
+        // Compared as records first: a million texts made for each QSO
+        // would cost more than the read.
+        for (int i = 0; i < davor; ++i)
+            if (!(qsos.read(i) == vorn.qsos[i]))
+                QCOMPARE(alszeile(qsos.read(i)), alszeile(vorn.qsos[i]));
         for (int i = 0; i < dahinter; ++i)
-            QCOMPARE(alszeile(qsos.read(davor + zusatz + i)), alszeile(hinten.qsos[i]));
+            if (!(qsos.read(davor + zusatz + i) == hinten.qsos[i]))
+                QCOMPARE(alszeile(qsos.read(davor + zusatz + i)), alszeile(hinten.qsos[i]));
         if (!calls.isEmpty()) {
             QStringList gefunden;
             for (int i = davor; i < davor + zusatz; ++i) gefunden << qsos.read(i).call;
