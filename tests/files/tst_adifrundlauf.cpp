@@ -70,6 +70,9 @@ class TestAdifRundlauf : public QObject {
         // A NUL in a tag name packed into nothing, so CALL NUL NUL was CALL.
         QTest::newRow("NUL im Tagnamen")
             << QString::fromUtf8(b("<CALL\x00\x00:4>DL1A <CALL:4>DL2B <QTH:4>Bonn <")) << "DL2B";
+        // Unicode case folding took the Kelvin sign for the k of LDK.
+        QTest::newRow("Kelvinzeichen im Tagnamen")
+            << QStringLiteral("<LD\u212A:3>K01 <CALL:4>DL1A <") << "DL1A";
         QTest::newRow("Tagname in gemischter Schreibung") << "<cAlL:4>dl2b <"
                                                           << "DL2B";
     }
