@@ -132,6 +132,42 @@ QByteArray utf16(const QString& text, QStringConverter::Encoding kodierung) {
     return QStringEncoder(kodierung).encode(text);
 }
 
+// The damage, each between or behind sound records.
+QByteArray nichts() {
+    return {};
+}
+QByteArray zeileohneeor() {
+    return wiederholt("<CALL:6>DL1ABC <QTH:4>Bonn ", 100 * megabyte) + "\r\n";
+}
+QByteArray nul() {
+    return QByteArray(megabyte, '\0');
+}
+QByteArray zufallsbytes() {
+    return zufall(megabyte, 4711) + "<EOR>\r\n";
+}
+QByteArray zwanzigziffern() {
+    return "<CALL:99999999999999999999>DL1ABC <QTH:18446744073709551617>Bonn "
+           "<MODE:00000000000000000003>SSB <EOR>\r\n";
+}
+QByteArray tagohneende() {
+    return "<QTH:4 Bonn " + QByteArray(megabyte, 'x');
+}
+QByteArray tagohneendeamschluss() {
+    return "<CALL:6>DL1ABC <QTH:4" + QByteArray(megabyte, ' ');
+}
+QByteArray millionkleiner() {
+    return QByteArray(1000000, '<');
+}
+// Broken, overlong, a surrogate and a code point beyond U+10FFFF.
+QByteArray kaputtesutf8() {
+    return b(
+        "<CALL:6>DL1ABC <QTH:16>\xC3\x28\xFF\xFE\xE2\x82\xED\xA0\x80\xF4\x90\x80\x80\xC0\xAF "
+        "<EOR>\r\n");
+}
+QByteArray fremdesbyte() {
+    return b("<CALL:6>DL1ABC <QTH:5>Bonn\xFF <EOR>\r\n");
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Erzeuger)
@@ -163,44 +199,30 @@ class TestFeindlicheDateien : public QObject {
         QTest::addColumn<QStringList>("calls");  // of the QSOs the damage gives, if known
         QTest::addColumn<int>("hoechstens");     // QSOs the damage may give
 
-        const Erzeuger nichts = [] { return QByteArray(); };
+        const QStringList keine;
+        const QStringList eine = {"DL1ABC"};
         QTest::newRow("eine Million QSOs")
-            << 1000000 << nichts << 0 << int(codepage) << QStringList{} << 0;
-        QTest::newRow("Zeile von 100 MB ohne <EOR>") << 1000 << Erzeuger([] {
-            return wiederholt("<CALL:6>DL1ABC <QTH:4>Bonn ", 100 * megabyte) + "\r\n";
-        }) << 0 << int(codepage) << QStringList{"DL1ABC"}
-                                                     << 1;
+            << 1000000 << Erzeuger(nichts) << 0 << int(codepage) << keine << 0;
+        QTest::newRow("Zeile von 100 MB ohne <EOR>")
+            << 1000 << Erzeuger(zeileohneeor) << 0 << int(codepage) << eine << 1;
         QTest::newRow("Datei nur aus NUL")
-            << 0 << Erzeuger([] { return QByteArray(megabyte, '\0'); }) << 0 << int(codepage)
-            << QStringList{} << 0;
+            << 0 << Erzeuger(nul) << 0 << int(codepage) << keine << 0;
         QTest::newRow("NUL zwischen Sätzen")
-            << 100 << Erzeuger([] { return QByteArray(megabyte, '\0'); }) << 100 << int(codepage)
-            << QStringList{} << 0;
+            << 100 << Erzeuger(nul) << 100 << int(codepage) << keine << 0;
         QTest::newRow("Zufallsbytes")
-            << 100 << Erzeuger([] { return zufall(megabyte, 4711) + "<EOR>\r\n"; }) << 100
-            << int(codepage) << QStringList{} << 1;
-        QTest::newRow("Länge von 20 Ziffern") << 100 << Erzeuger([] {
-            return QByteArray(
-                "<CALL:99999999999999999999>DL1ABC <QTH:18446744073709551617>Bonn "
-                "<MODE:00000000000000000003>SSB <EOR>\r\n");
-        }) << 100 << int(codepage) << QStringList{"DL1ABC"}
-                                              << 1;
+            << 100 << Erzeuger(zufallsbytes) << 100 << int(codepage) << keine << 1;
+        QTest::newRow("Länge von 20 Ziffern")
+            << 100 << Erzeuger(zwanzigziffern) << 100 << int(codepage) << eine << 1;
         QTest::newRow("Tag ohne >")
-            << 100 << Erzeuger([] { return "<QTH:4 Bonn " + QByteArray(megabyte, 'x'); }) << 100
-            << int(codepage) << QStringList{} << 0;
+            << 100 << Erzeuger(tagohneende) << 100 << int(codepage) << keine << 0;
         QTest::newRow("Tag ohne > am Ende")
-            << 100 << Erzeuger([] { return "<CALL:6>DL1ABC <QTH:4" + QByteArray(megabyte, ' '); })
-            << 0 << int(codepage) << QStringList{"DL1ABC"} << 1;
-        QTest::newRow("eine Million <") << 100 << Erzeuger([] { return QByteArray(1000000, '<'); })
-                                        << 100 << int(codepage) << QStringList{} << 0;
-        QTest::newRow("ungültiges UTF-8 hinter Bytemarke") << 100 << Erzeuger([] {
-            return b(
-                "<CALL:6>DL1ABC <QTH:16>\xC3\x28\xFF\xFE\xE2\x82\xED\xA0\x80\xF4\x90"
-                "\x80\x80\xC0\xAF <EOR>\r\n");
-        }) << 100 << int(utf8bom) << QStringList{"DL1ABC"} << 1;
+            << 100 << Erzeuger(tagohneendeamschluss) << 0 << int(codepage) << eine << 1;
+        QTest::newRow("eine Million <")
+            << 100 << Erzeuger(millionkleiner) << 100 << int(codepage) << keine << 0;
+        QTest::newRow("ungültiges UTF-8 hinter Bytemarke")
+            << 100 << Erzeuger(kaputtesutf8) << 100 << int(utf8bom) << eine << 1;
         QTest::newRow("ungültiges UTF-8 ohne Bytemarke")
-            << 100 << Erzeuger([] { return b("<CALL:6>DL1ABC <QTH:5>Bonn\xFF <EOR>\r\n"); }) << 100
-            << int(utf8) << QStringList{"DL1ABC"} << 1;
+            << 100 << Erzeuger(fremdesbyte) << 100 << int(utf8) << eine << 1;
     }
     void log() {
         QFETCH(int, davor);
