@@ -17,3 +17,6 @@ kw_pakete() {
 }
 
 KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+
+# The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
+KW_PRUEFPAKETE=(clang libclang-rt-14-dev)

@@ -210,7 +210,8 @@ class Abtaster {
             const unsigned c = code(t_[i]);
             if (c < 128 && tagzeichen[c]) break;
             const qsizetype stelle = i - von;
-            if (c >= 128) ascii = false;
+            // A NUL would pack into nothing: CALL and NUL NUL read as CALL.
+            if (c >= 128 || c == 0) ascii = false;
             if (stelle < 8) gepackt |= quint64(klein(c)) << (8 * stelle);
         }
         schluessel = (ascii && i - von <= 8) ? gepackt : 0;

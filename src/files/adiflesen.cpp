@@ -276,9 +276,9 @@ bool eigeneform8(QByteArrayView bytes, bool vollstaendig) {
 // file in exactly our own form is ours, in the code page, even where its
 // bytes happen to be valid UTF-8 as well.
 bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
-    if (utf8::hatbom(bytes)) return lies16(qsos, QString::fromUtf8(bytes.sliced(3)), vollstaendig);
+    if (utf8::hatbom(bytes)) return lies16(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig);
     if (utf8::mitmehrbyte(bytes, !vollstaendig) && !eigeneform8(bytes, vollstaendig))
-        return lies16(qsos, QString::fromUtf8(bytes), vollstaendig);
+        return lies16(qsos, utf8::dekodiert(bytes), vollstaendig);
     return lies<char>(&qsos, bytes.data(), bytes.size(), vollstaendig);
 }
 
@@ -360,6 +360,15 @@ class Deskriptor {
     int fd_;
 };
 
+// Only A to Z are the capitals of a to z here, as in the reader: Qt's
+// case folding would also take the Kelvin sign for a k.
+bool gleichername(QStringView tagname, QStringView name) {
+    if (tagname.size() != name.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (klein(tagname[i].unicode()) != klein(name[i].unicode())) return false;
+    return true;
+}
+
 }  // namespace
 
 Logstand Logstand::keinedatei() {
@@ -374,10 +383,7 @@ QString adiwert(const QString& text, const QString& name) {
     Abtaster<char16_t> ab(t, text.size());
     Tag tag;
     for (qsizetype stelle = 0; ab.naechster(stelle, text.size(), tag); stelle = tag.weiter) {
-        if (QStringView(text)
-                .mid(tag.anfang + 1, tag.namelaenge)
-                .compare(name, Qt::CaseInsensitive))
-            continue;
+        if (!gleichername(QStringView(text).mid(tag.anfang + 1, tag.namelaenge), name)) continue;
         qsizetype von = tag.wertanfang;
         qsizetype bis = tag.wertende;
         while (von < bis && t[von] <= 32) ++von;

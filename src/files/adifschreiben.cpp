@@ -82,7 +82,9 @@ void schreibeblock(QIODevice& ziel, const QByteArray& block, const QString& name
 
 void schreibeqsos(const QsoListe& qsos, QIODevice& ziel, const QString& name) {
     QByteArray block;
-    block.reserve(blockgroesse + 4096);
+    // A short log takes no full block: the room is taken and given back at
+    // every write, which under the sanitizers costs a page mapping each time.
+    block.reserve(qMin(blockgroesse, static_cast<qsizetype>(qsos.count()) * 128) + 4096);
     for (int i = 0; i < qsos.count(); ++i) {
         haengezeilean(block, qsos.read(i));
         if (block.size() >= blockgroesse) {

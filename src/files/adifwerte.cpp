@@ -1,6 +1,7 @@
 #include "files/adifwerte.h"
 
 #include "check/normalisierer.h"
+#include "files/codepage.h"
 
 namespace adif {
 namespace {
@@ -19,9 +20,12 @@ void kleinascii(QString& wert) {
     }
 }
 
+// Only a lower-case letter that the code page keeps counts: one that the
+// writer turns into "?" (such as the ź of Łódź) would decide the case of
+// the first read and then no more.
 bool hatkleinbuchstaben(const QString& wert) {
     for (const QChar c : wert)
-        if (c.isLower()) return true;
+        if (c.isLower() && codepage::zuansi(QString(c)) != "?") return true;
     return false;
 }
 
@@ -51,12 +55,14 @@ bool beginntwort(const QString& s, qsizetype i) {
 // Another program's location in capitals (MÜNCHEN, ÜBERLINGEN) is lowered
 // but for the first letter of each word, which is what lowering and then
 // raising the initials would give, umlauts included. A location in mixed
-// case keeps its case.
+// case keeps its case. Capitals are judged after the initials were raised:
+// bONN would else be held as BONN and come back as Bonn from the next read.
 QString standortgelesen(QString s) {
+    s = grossanfaenge(std::move(s));
     if (!hatkleinbuchstaben(s))
         for (qsizetype i = 0; i < s.size(); ++i)
             if (s.at(i).isUpper() && !beginntwort(s, i)) s[i] = s.at(i).toLower();
-    return grossanfaenge(std::move(s));
+    return s;
 }
 
 // The band rule: 6m, 20m, 160m and 70cm get their blank back.

@@ -1,5 +1,7 @@
 #include "files/utf8.h"
 
+#include "files/codepage.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -31,6 +33,29 @@ bool nuraszii(const unsigned char* p) {
     return (acht & 0x8080808080808080ULL) == 0;
 }
 
+// The length of the valid sequence at p (1 for ASCII); 0 when p begins
+// none; -1 when the bytes end inside a sequence that is valid so far.
+int sequenz(const unsigned char* p, const unsigned char* e) {
+    if (*p < 0x80) return 1;
+    const Anfang a = anfang(*p);
+    if (a.laenge == 0) return 0;
+    for (int i = 1; i < a.laenge; ++i) {
+        if (p + i == e) return -1;
+        const unsigned char c = p[i];
+        const unsigned char von = i == 1 ? a.von : 0x80;
+        const unsigned char bis = i == 1 ? a.bis : 0xBF;
+        if (c < von || c > bis) return 0;
+    }
+    return a.laenge;
+}
+
+char32_t codepunkt(const unsigned char* p, int laenge) {
+    constexpr unsigned char fuehrung[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = p[0] & fuehrung[laenge];
+    for (int i = 1; i < laenge; ++i) c = (c << 6) | (p[i] & 0x3F);
+    return c;
+}
+
 }  // namespace
 
 bool hatbom(QByteArrayView bytes) {
@@ -42,29 +67,55 @@ bool hatbom(QByteArrayView bytes) {
 bool mitmehrbyte(QByteArrayView bytes, bool offen) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const e = p + bytes.size();
-    bool mehrbyte = false;
+    qsizetype mehrbyte = 0;
+    qsizetype fremd = 0;
     while (p < e) {
         if (e - p >= 8 && nuraszii(p)) {
             p += 8;
             continue;
         }
-        if (*p < 0x80) {
+        const int n = sequenz(p, e);
+        if (n < 0 && offen) break;
+        if (n > 1) {
+            ++mehrbyte;
+            p += n;
+        } else {
+            if (n <= 0) ++fremd;
             ++p;
+        }
+    }
+    return mehrbyte > fremd;
+}
+
+QString dekodiert(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const e = p + bytes.size();
+    // No sequence gives more UTF-16 units than it has bytes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* ziel = text.data();
+    QChar* const beginn = ziel;
+    while (p < e) {
+        if (e - p >= 8 && nuraszii(p)) {
+            for (int i = 0; i < 8; ++i) *ziel++ = QChar(p[i]);
+            p += 8;
             continue;
         }
-        const Anfang a = anfang(*p);
-        if (a.laenge == 0) return false;
-        for (int i = 1; i < a.laenge; ++i) {
-            if (p + i == e) return offen && mehrbyte;
-            const unsigned char c = p[i];
-            const unsigned char von = i == 1 ? a.von : 0x80;
-            const unsigned char bis = i == 1 ? a.bis : 0xBF;
-            if (c < von || c > bis) return false;
+        const int n = sequenz(p, e);
+        if (n <= 0) {
+            *ziel++ = codepage::zeichen(*p++);
+            continue;
         }
-        mehrbyte = true;
-        p += a.laenge;
+        const char32_t c = codepunkt(p, n);
+        if (QChar::requiresSurrogates(c)) {
+            *ziel++ = QChar(QChar::highSurrogate(c));
+            *ziel++ = QChar(QChar::lowSurrogate(c));
+        } else {
+            *ziel++ = QChar(static_cast<char16_t>(c));
+        }
+        p += n;
     }
-    return mehrbyte;
+    text.truncate(ziel - beginn);
+    return text;
 }
 
 }  // namespace utf8

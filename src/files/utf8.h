@@ -1,15 +1,22 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
 namespace utf8 {
 
 // Whether the bytes begin with the UTF-8 byte-order mark.
 bool hatbom(QByteArrayView bytes);
 
-// Whether the bytes are valid UTF-8 and hold at least one sequence of more
-// than one byte. offen: the bytes broke off, so a sequence cut at their end
-// counts as valid.
+// Whether the bytes read as UTF-8: they hold more sequences of more than
+// one byte than bytes that begin no valid sequence. So a stray byte in a
+// UTF-8 log leaves its umlauts readable, while a code page text, where
+// nearly every umlaut stands alone, stays one. offen: the bytes broke off,
+// so a sequence cut at their end counts as neither.
 bool mitmehrbyte(QByteArrayView bytes, bool offen = false);
+
+// The text of UTF-8 bytes; a byte that begins no valid sequence stands for
+// its code page character, so that no byte of the file is lost.
+QString dekodiert(QByteArrayView bytes);
 
 }  // namespace utf8

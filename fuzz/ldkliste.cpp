@@ -1,0 +1,77 @@
+// The district list from any bytes, behind each byte-order mark and behind
+// none. The lines hold no line end, and joined by LF they give back the
+// decoded text with each line end as one LF and a final one dropped; the
+// code of every line is found.
+
+#include "files/ldkliste.h"
+#include "befund.h"
+#include "files/codepage.h"
+
+#include <QStringDecoder>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+struct Marke {
+    QByteArrayView bytes;
+    QStringConverter::Encoding kodierung;
+};
+
+// The first byte of the input picks the mark; its index 0 is no mark.
+const std::array<Marke, 4> marken = {
+    Marke{"", QStringConverter::System}, Marke{"\xEF\xBB\xBF", QStringConverter::Utf8},
+    Marke{"\xFF\xFE", QStringConverter::Utf16LE}, Marke{"\xFE\xFF", QStringConverter::Utf16BE}};
+
+// Without a mark of its own, the rest may begin with one.
+QString dekodiert(QByteArrayView datei) {
+    for (size_t m = 1; m < marken.size(); ++m)
+        if (datei.startsWith(marken[m].bytes))
+            return QStringDecoder(marken[m].kodierung).decode(datei.sliced(marken[m].bytes.size()));
+    return codepage::ausansi(datei);
+}
+
+// CR LF, CR and LF each become one LF; a final one goes.
+QString einheitlich(const QString& text) {
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    if (s.endsWith(u'\n')) s.chop(1);
+    return s;
+}
+
+// Each line's code is looked up; a list of many lines is checked at its
+// first lines only, since every look-up walks the whole list.
+constexpr qsizetype nachgeschlagen = 64;
+
+void pruefecodes(const QStringList& zeilen) {
+    for (qsizetype i = 0; i < qMin(zeilen.size(), nachgeschlagen); ++i) {
+        const qsizetype semikolon = zeilen[i].indexOf(u';');
+        if (semikolon <= 0) continue;
+        const QString code = zeilen[i].left(semikolon);
+        pruefe(ldkbekannt(zeilen, code), "Code einer Zeile nicht gefunden", zeige(code));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    if (groesse == 0) return 0;
+    const size_t marke = daten[0] % marken.size();
+    const QByteArrayView rest(reinterpret_cast<const char*>(daten) + 1,
+                              static_cast<qsizetype>(groesse) - 1);
+    const QByteArray datei = marken[marke].bytes.toByteArray() + rest.toByteArray();
+    const QStringList zeilen = ldkzeilen(datei);
+
+    for (const QString& zeile : zeilen)
+        pruefe(!zeile.contains(u'\r') && !zeile.contains(u'\n'), "Zeilenende in einer Zeile",
+               zeige(zeile));
+    const QString text = dekodiert(datei);
+    pruefe(zeilen.join(u'\n') == einheitlich(text), "Zeilen geben den Text nicht wieder",
+           zeige(text));
+    pruefe(zeilen.isEmpty() == text.isEmpty(), "Zeilen ohne Text oder Text ohne Zeilen",
+           zeige(text));
+    pruefecodes(zeilen);
+    return 0;
+}

@@ -1,0 +1,89 @@
+// Texts of 10,000 characters in the fields that take free text, typed key
+// by key or pasted: the location refuses them with the range error and
+// keeps them, the date and time keep their first 255 characters, and the
+// window carries on.
+
+#include "bediener.h"
+#include "check/uhr.h"
+
+#include <QClipboard>
+#include <QTest>
+
+using namespace bediener;
+
+namespace {
+
+constexpr int zehntausend = 10000;
+
+QString lang(const QString& stueck) {
+    QString text;
+    while (text.size() < zehntausend) text += stueck;
+    return text.left(zehntausend);
+}
+
+QLineEdit* textfeld(TForm1& f, const QString& name) {
+    return qobject_cast<QLineEdit*>(steuerelement(f, name));
+}
+
+void gibin(QLineEdit* feld, const QString& text, bool einfuegen) {
+    if (!einfuegen) return schreibe(feld, text);
+    klick(feld);
+    QGuiApplication::clipboard()->setText(text);
+    taste(Qt::Key_A, Qt::ControlModifier);
+    taste(Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class TestLangeEingaben : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { uhr::setzeheute(QDate(2023, 6, 15)); }
+    void cleanupTestCase() { uhr::setzeheute(QDate()); }
+
+    void zehntausendzeichen_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("einfuegen");
+        QTest::addColumn<bool>("fehler");  // the range error box
+        QTest::addColumn<QString>("danach");
+        const QString ort = lang("bad homburg ");
+        const QString umlaute = lang(QStringLiteral("höhe-über "));
+        const QString datum = lang("1.2.23");
+        QTest::newRow("Ort getippt") << "estandort" << ort << false << true << ort;
+        QTest::newRow("Ort eingefügt") << "estandort" << ort << true << true << ort;
+        QTest::newRow("Ort mit Umlauten eingefügt")
+            << "estandort" << umlaute << true << true << umlaute;
+        QTest::newRow("Datum eingefügt") << "edatum" << datum << true << false << datum.left(255);
+        QTest::newRow("Zeit eingefügt")
+            << "ezeit" << lang("12:34") << true << false << lang("12:34").left(255);
+    }
+    void zehntausendzeichen() {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(bool, einfuegen);
+        QFETCH(bool, fehler);
+        QFETCH(QString, danach);
+        TForm1 f;
+        QVERIFY(starte(f));
+        QLineEdit* e = textfeld(f, feld);
+        gibin(e, text, einfuegen);
+        QCOMPARE(e->text(), text);
+
+        const Meldung m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
+        QCOMPARE(m.gezeigt, fehler);
+        if (fehler) QCOMPARE(m.text, QStringLiteral("Fehler bei Bereichsprüfung."));
+        QCOMPARE(e->text(), danach);
+
+        // The window goes on: a save is checked and refused like any other
+        // incomplete entry, and stores nothing.
+        const Meldung pruefung = mitmeldung(f, [&] { klick(f.btnb1); });
+        QVERIFY(pruefung.gezeigt);
+        QVERIFY(pruefung.text != m.text);
+        QCOMPARE(f.qsos.count(), 0);
+        QCOMPARE(e->text(), danach);
+    }
+};
+
+QTEST_MAIN(TestLangeEingaben)
+#include "tst_langeeingaben.moc"
