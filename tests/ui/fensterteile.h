@@ -11,7 +11,7 @@
 #include <QTableView>
 
 // The main window's controls by their names, for tables of test cases.
-inline QHash<QString, QWidget*> fensterteile(TForm1& f) {
+inline QHash<QString, QWidget*> fensterteile(const TForm1& f) {
     return {{"Image1", f.Image1},
             {"lkartora", f.lkartora},
             {"ecall", f.ecall},

@@ -2,6 +2,7 @@
 // control under the mouse, a release the control that was pressed.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 #include "ui/oeffnerprobe.h"
 #include "ui/weitereprogramme.h"
@@ -24,27 +25,10 @@
 
 namespace {
 
+// The grid's header row counts as part of the grid for the mouse.
 QWidget* steuerelement(const TForm1& f, const QString& name) {
-    const QHash<QString, QWidget*> elemente{{"Image1", f.Image1},
-                                            {"lkartora", f.lkartora},
-                                            {"ecall", f.ecall},
-                                            {"eldk", f.eldk},
-                                            {"estandort", f.estandort},
-                                            {"grid", f.grid},
-                                            {"kopfzeile", f.grid->horizontalHeader()},
-                                            {"pcaptionliste", f.pcaptionliste},
-                                            {"edatum", f.edatum},
-                                            {"ezeit", f.ezeit},
-                                            {"eband", f.eband},
-                                            {"emode", f.emode},
-                                            {"btnb1", f.btnb1},
-                                            {"Panel2", f.Panel2},
-                                            {"lsuchen", f.lsuchen},
-                                            {"btnweitere", f.btnweitere},
-                                            {"pcaptionoben", f.pcaptionoben},
-                                            {"btnaendern", f.btnaendern},
-                                            {"btnloeschen", f.btnloeschen}};
-    return elemente.value(name);
+    if (name == u"kopfzeile") return f.grid->horizontalHeader();
+    return fensterteile(f).value(name);
 }
 
 // Bare window surface just left of the link label.
