@@ -371,7 +371,7 @@ class TestAdifDatei : public QObject {
         QTest::newRow("eqsl-download") << "eqsl-download.adi" << 723;
         QTest::newRow("logger32") << "logger32-single-line-no-header.adi" << 1;
         QTest::newRow("xlog-export") << "xlog-export.adi" << 425;
-        QTest::newRow("adif-spec-example") << "adif-spec-example.adi" << 2;
+        QTest::newRow("ADIF-Beispiel") << "adif-spec-example.adi" << 2;
         QTest::newRow("cloudlog-export") << "cloudlog-export-dok.adi" << 9;
     }
     void proben() {
