@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -355,24 +356,20 @@ class TestAdifDatei : public QObject {
         QCOMPARE(geschrieben(qsos) == bytes, eigen);
     }
 
+    // Every sample of another program in the folder, with as many records
+    // as it has "<eor>" tags: none of them holds that text inside a value.
     void proben_data() {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("saetze");
-        QTest::newRow("wsjtx-log-crlf") << "wsjtx-log-crlf.adi" << 185;
-        QTest::newRow("wsjtx-merged") << "wsjtx-merged-two-records-one-line.adi" << 718;
-        QTest::newRow("lotw-report-crlf") << "lotw-report-crlf.adi" << 85;
-        QTest::newRow("n3fjp-aclog") << "n3fjp-aclog-mixed-case.adi" << 438;
-        QTest::newRow("skcc-logger") << "skcc-logger.adi" << 15;
-        QTest::newRow("qrz-logbook-utf8") << "qrz-logbook-utf8-byte-lengths.adi" << 114;
-        QTest::newRow("worldradioleague-utf8") << "worldradioleague-utf8-char-lengths.adi" << 91;
-        QTest::newRow("qlog-all-fields") << "qlog-all-fields-dok.adi" << 1;
-        QTest::newRow("qlog-export") << "qlog-export.adi" << 1;
-        QTest::newRow("no-header-pota") << "no-header-pota.adi" << 49;
-        QTest::newRow("eqsl-download") << "eqsl-download.adi" << 723;
-        QTest::newRow("logger32") << "logger32-single-line-no-header.adi" << 1;
-        QTest::newRow("xlog-export") << "xlog-export.adi" << 425;
-        QTest::newRow("ADIF-Beispiel") << "adif-spec-example.adi" << 2;
-        QTest::newRow("cloudlog-export") << "cloudlog-export-dok.adi" << 9;
+        const QDir proben(QStringLiteral(KW_PROBEN));
+        const QStringList dateien = proben.entryList({QStringLiteral("*.adi")}, QDir::Files);
+        QVERIFY2(!dateien.isEmpty(), "keine Beispieldateien anderer Programme in " KW_PROBEN);
+        for (const QString& datei : dateien) {
+            QFile f(proben.filePath(datei));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const int saetze = static_cast<int>(f.readAll().toLower().count("<eor>"));
+            QTest::newRow(qPrintable(QFileInfo(datei).completeBaseName())) << datei << saetze;
+        }
     }
     void proben() {
         QFETCH(QString, datei);
