@@ -1,6 +1,7 @@
 #include "app/programmende.h"
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
+#include "files/startlesung.h"
 #include "messung.h"
 #include "ui/haupt.h"
 
@@ -53,6 +54,7 @@ double median(std::vector<double> werte) {
 // wall clock, so that the caller can count from the process's start.
 int messestart(int argc, char** argv) {
     programmumgebung();
+    Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
@@ -65,7 +67,7 @@ int messestart(int argc, char** argv) {
         start = Uhrzeit::now();
         QApplication::quit();
     });
-    form.FormCreate();
+    form.FormCreate(lesung);
     form.show();
     ende.wacheueberexit();
     QApplication::exec();

@@ -5,10 +5,10 @@
 
 #include <QApplication>
 
-int programmlauf() {
+int programmlauf(Startlesung& lesung) {
     TForm1 form;
     Programmende ende(form);
-    form.FormCreate();
+    form.FormCreate(lesung);
     form.show();
     ende.wacheueberexit();
     const int ergebnis = QApplication::exec();

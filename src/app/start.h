@@ -1,5 +1,8 @@
 #pragma once
 
-// The program's run: the main window with its files, the event loop, the
-// end. Needs the application object; returns the loop's result.
-int programmlauf();
+class Startlesung;
+
+// The program's run: the main window with the files that the reading brings
+// in, the event loop, the end. Needs the application object; returns the
+// loop's result.
+int programmlauf(Startlesung& lesung);

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class Startlesung;
 
 // The main window: the entry area, the list view and the two ways out to the
 // web. It turns events into calls of the core and the core's answers into
@@ -60,7 +61,10 @@ class TForm1 : public QWidget {
     QString modus;
     Listenmodell* liste;
 
+    // Reads the files at once; the other takes what a reading begun earlier
+    // brought in.
     void FormCreate();
+    void FormCreate(Startlesung& lesung);
     void FormDestroy();
     void aktualisieren(const QString& B1);
     void zeigefehler(int code);

@@ -1,28 +1,23 @@
-#include "files/adifdatei.h"
 #include "files/dateinamen.h"
-#include "files/ldkliste.h"
 #include "files/logende.h"
 #include "files/rettung.h"
+#include "files/startlesung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
-
-#include <QFileInfo>
 
 // District list, then log, then the first view; each file only when it is
 // there. An error in one file keeps nothing else from happening: after a
 // district list that cannot be read the log is still read, and after an
 // error in the log the QSOs read before it are listed at once.
 void TForm1::FormCreate() {
-    geschuetzt([this] {
-        if (QFileInfo::exists(dateinamen::ldkliste()))
-            ldkliste = ladeldkliste(dateinamen::ldkliste());
-    });
-    geschuetzt([this] {
-        logstand = QFileInfo::exists(dateinamen::logdatei())
-                       ? ladeqsos(qsos, dateinamen::logdatei())
-                       : Logstand::keinedatei();
-    });
+    Startlesung lesung(std::launch::deferred);
+    FormCreate(lesung);
+}
+
+void TForm1::FormCreate(Startlesung& lesung) {
+    geschuetzt([&] { ldkliste = lesung.ldkliste(); });
+    geschuetzt([&] { logstand = lesung.log(qsos); });
     geschuetzt([this] { aktualisieren(QString()); });
 }
 

@@ -1,5 +1,6 @@
 #include "app/start.h"
 #include "files/adifdatei.h"
+#include "files/startlesung.h"
 #include "ui/haupt.h"
 
 #include <QAbstractButton>
@@ -55,7 +56,9 @@ int lauf(const QByteArray& art) {
         // What Qt does when the display connection is lost.
         if (art == "exit") std::exit(1);
     });
-    return programmlauf();
+    // The files are read beside the window's start, as the program does.
+    Startlesung lesung(std::launch::async);
+    return programmlauf(lesung);
 }
 
 // A child that works in the folder, with its home folder there too, so that

@@ -1,5 +1,6 @@
 #include "files/adifdatei.h"
 #include "files/logproben.h"
+#include "files/startlesung.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 
@@ -90,20 +91,27 @@ class TestHauptStart : public QObject {
         QTest::addColumn<QStringList>("ldkzeilen");
         QTest::addColumn<int>("qsos");
         QTest::addColumn<QStringList>("boxen");  // the files the error boxes name
+        QTest::addColumn<bool>("nebenher");      // read on threads of their own
         const QByteArray log = geschrieben(liste(3));
         const QStringList zwei = {"K01;Kreis A", "K02;Kreis B"};
-        QTest::newRow("weder Liste noch Log")
-            << QByteArray("keine") << QByteArray("keine") << QStringList() << 0 << QStringList();
-        QTest::newRow("beide") << ldkdatei << log << zwei << 3 << QStringList();
-        QTest::newRow("nur das Log")
-            << QByteArray("keine") << log << QStringList() << 3 << QStringList();
-        QTest::newRow("Liste unlesbar, Log wird gelesen")
-            << QByteArray("ordner") << log << QStringList() << 3 << QStringList{"LDKLISTE.CSV"};
-        QTest::newRow("Log unlesbar")
-            << ldkdatei << QByteArray("ordner") << zwei << 0 << QStringList{"LDK.ADI"};
-        QTest::newRow("beide unlesbar")
-            << QByteArray("ordner") << QByteArray("ordner") << QStringList() << 0
-            << QStringList{"LDKLISTE.CSV", "LDK.ADI"};
+        for (const bool nebenher : {false, true}) {
+            const char* art = nebenher ? "nebenher" : "sofort";
+            QTest::addRow("weder Liste noch Log, %s", art)
+                << QByteArray("keine") << QByteArray("keine") << QStringList() << 0 << QStringList()
+                << nebenher;
+            QTest::addRow("beide, %s", art)
+                << ldkdatei << log << zwei << 3 << QStringList() << nebenher;
+            QTest::addRow("nur das Log, %s", art)
+                << QByteArray("keine") << log << QStringList() << 3 << QStringList() << nebenher;
+            QTest::addRow("Liste unlesbar, Log wird gelesen, %s", art)
+                << QByteArray("ordner") << log << QStringList() << 3 << QStringList{"LDKLISTE.CSV"}
+                << nebenher;
+            QTest::addRow("Log unlesbar, %s", art) << ldkdatei << QByteArray("ordner") << zwei << 0
+                                                   << QStringList{"LDK.ADI"} << nebenher;
+            QTest::addRow("beide unlesbar, %s", art)
+                << QByteArray("ordner") << QByteArray("ordner") << QStringList() << 0
+                << QStringList{"LDKLISTE.CSV", "LDK.ADI"} << nebenher;
+        }
     }
     void start() {
         QFETCH(QByteArray, liste);
@@ -111,11 +119,13 @@ class TestHauptStart : public QObject {
         QFETCH(QStringList, ldkzeilen);
         QFETCH(int, qsos);
         QFETCH(QStringList, boxen);
+        QFETCH(bool, nebenher);
         QVERIFY(lege("LDKLISTE.CSV", liste));
         QVERIFY(lege("LDK.ADI", log));
+        Startlesung lesung(nebenher ? std::launch::async : std::launch::deferred);
         TForm1 form;
         form.B1 = "vor dem Start";
-        form.FormCreate();
+        form.FormCreate(lesung);
         zeigeanstehendeboxen();
         QCOMPARE(form.ldkliste, ldkzeilen);
         QCOMPARE(form.qsos.count(), qsos);
