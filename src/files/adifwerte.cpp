@@ -29,21 +29,34 @@ bool hatkleinbuchstaben(const QString& wert) {
     return false;
 }
 
+// The pieces one after the other, in a single allocation: dates and times
+// are the values a big log holds most different ones of.
+template <class... Teil>
+QString verbunden(const Teil&... teile) {
+    QString ergebnis;
+    ergebnis.reserve((QStringView(teile).size() + ...));
+    (ergebnis.append(teile), ...);
+    return ergebnis;
+}
+
 // yyyymmdd becomes dd.mm.yyyy and hhmm hh:mm, by position alone.
 QString datumgelesen(const QString& d) {
     if (d.size() != 8) return d;
-    return d.mid(6, 2) + u'.' + d.mid(4, 2) + u'.' + d.left(4);
+    const QStringView v(d);
+    return verbunden(v.mid(6, 2), QStringView(u"."), v.mid(4, 2), QStringView(u"."), v.left(4));
 }
 
 QString zeitgelesen(const QString& z) {
     if (z.size() != 4) return z;
-    return z.left(2) + u':' + z.mid(2, 2);
+    const QStringView v(z);
+    return verbunden(v.left(2), QStringView(u":"), v.mid(2, 2));
 }
 
 QString bandgelesen(const QString& b) {
     const qsizetype k = bandluecke(b);
     if (k < 0) return b;
-    return b.left(k) + u' ' + b.mid(k);
+    const QStringView v(b);
+    return verbunden(v.left(k), QStringView(u" "), v.mid(k));
 }
 
 bool beginntwort(const QString& s, qsizetype i) {

@@ -2,6 +2,8 @@
 
 #include "log/fehler.h"
 
+#include <iterator>
+
 void QsoListe::pruefeindex(int i) const {
     if (i < 0 || i >= count()) throw Bereichsfehler();
 }
@@ -15,6 +17,15 @@ void QsoListe::append(const QString& call, const QString& ldk, const QString& st
                       const QString& datum, const QString& zeit, const QString& band,
                       const QString& mode) {
     qsos_.push_back(TQSO{0, call, ldk, standort, datum, zeit, band, mode});
+}
+
+void QsoListe::append(QsoListe&& weitere) {
+    if (qsos_.empty())
+        qsos_.swap(weitere.qsos_);
+    else
+        qsos_.insert(qsos_.end(), std::make_move_iterator(weitere.qsos_.begin()),
+                     std::make_move_iterator(weitere.qsos_.end()));
+    weitere.qsos_.clear();
 }
 
 void QsoListe::overwrite(int i, const QString& call, const QString& ldk, const QString& standort,

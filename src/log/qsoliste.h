@@ -18,6 +18,8 @@ class QsoListe {
                    const QString& datum, const QString& zeit, const QString& band,
                    const QString& mode);
     void remove(int i);
+    // Appends all QSOs of the other list, which is left empty.
+    void append(QsoListe&& weitere);
 
     void reserve(int n) { qsos_.reserve(static_cast<size_t>(n)); }
 

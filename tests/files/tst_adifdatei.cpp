@@ -356,6 +356,55 @@ class TestAdifDatei : public QObject {
         QCOMPARE(geschrieben(qsos) == bytes, eigen);
     }
 
+    // Records of our own form beside others: each reads as it does alone,
+    // and the file is ours only when every record is.
+    void gemischt_data() {
+        QTest::addColumn<QByteArrayList>("saetze");
+        QTest::addColumn<bool>("eigen");
+        const QByteArray a =
+            "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
+            "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n";
+        const QByteArray b =
+            "<CALL:5>DK9XY <LDK:3>U23 <QTH:13>Halle (Saale) <QSO_DATE:8>20041231 "
+            "<TIME_ON:4>0000 <BAND:4>70cm <MODE:4>RTTY <EOR>\r\n";
+        const auto ersetzt = [](QByteArray satz, const char* was, const char* durch) {
+            return satz.replace(was, durch);
+        };
+        QTest::newRow("eigene") << QByteArrayList{a, b, a} << true;
+        QTest::newRow("Länge mit Null vorn dazwischen")
+            << QByteArrayList{a, ersetzt(b, "<LDK:3>", "<LDK:03>"), a} << false;
+        QTest::newRow("LF zuerst") << QByteArrayList{ersetzt(a, "\r\n", "\n"), b} << false;
+        QTest::newRow("Text vor dem zweiten") << QByteArrayList{a, "x " + b} << false;
+        QTest::newRow("Feld fehlt") << QByteArrayList{a, ersetzt(b, "<LDK:3>U23 ", ""), a} << false;
+        QTest::newRow("Feld doppelt")
+            << QByteArrayList{a, ersetzt(b, "<MODE:4>", "<LDK:3>XYZ <MODE:4>"), a} << false;
+        QTest::newRow("Felder vertauscht")
+            << QByteArrayList{ersetzt(a, "<LDK:3>K01 <QTH:11>Bad Homburg",
+                                      "<QTH:11>Bad Homburg <LDK:3>K01"),
+                              b}
+            << false;
+        QTest::newRow("Länge passt nicht")
+            << QByteArrayList{a, ersetzt(b, "<CALL:5>", "<CALL:3>")} << false;
+        QTest::newRow("Wert länger, ohne Blank")
+            << QByteArrayList{a, ersetzt(b, "DK9XY <LDK", "DK9XYZ<LDK")} << false;
+        QTest::newRow("Länge über das Ende")
+            << QByteArrayList{a, ersetzt(b, "<MODE:4>RTTY <EOR>\r\n", "<MODE:9>RTTY <EOR>")}
+            << false;
+        QTest::newRow("ohne CR LF am Ende") << QByteArrayList{a, b.chopped(2)} << false;
+        QTest::newRow("Länge ohne Ziffern")
+            << QByteArrayList{a, ersetzt(b, "<CALL:5>", "<CALL:>")} << false;
+    }
+    void gemischt() {
+        QFETCH(QByteArrayList, saetze);
+        QFETCH(bool, eigen);
+        QStringList einzeln;
+        for (const QByteArray& satz : saetze) einzeln << gelesen(satz);
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, saetze.join());
+        QCOMPARE(alszeilen(qsos), einzeln);
+        QCOMPARE(stand.eigeneform, eigen);
+    }
+
     // Every sample of another program in the folder, with as many records
     // as it has "<eor>" tags: none of them holds that text inside a value.
     void proben_data() {

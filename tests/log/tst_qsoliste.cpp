@@ -32,6 +32,28 @@ class TestQsoListe : public QObject {
                  (TQSO{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"}));
     }
 
+    void appendListeHaengtAnUndLeert_data() {
+        QTest::addColumn<QStringList>("vorne");
+        QTest::addColumn<QStringList>("hinten");
+        QTest::newRow("an leere") << QStringList() << QStringList{"A", "B"};
+        QTest::newRow("an volle") << QStringList{"A", "B"} << QStringList{"C", "D"};
+        QTest::newRow("leere an volle") << QStringList{"A"} << QStringList();
+    }
+    void appendListeHaengtAnUndLeert() {
+        QFETCH(QStringList, vorne);
+        QFETCH(QStringList, hinten);
+        QsoListe l;
+        for (const QString& c : vorne)
+            l.append(c, "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+        QsoListe weitere;
+        for (const QString& c : hinten)
+            weitere.append(c, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+        l.append(std::move(weitere));
+        QCOMPARE(calls(l), vorne + hinten);
+        QCOMPARE(l.read(l.count() - 1).ldk, hinten.isEmpty() ? "K01" : "K02");
+        QCOMPARE(weitere.count(), 0);
+    }
+
     void removeSchiebtNach_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("rest");

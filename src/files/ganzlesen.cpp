@@ -1,0 +1,41 @@
+#include "files/ganzlesen.h"
+
+#include <unistd.h>
+#include <QIODevice>
+#include <cerrno>
+
+// Both read into room for the expected size and one byte more, so that the
+// end of the file is seen without growing; a file that grows meanwhile is
+// read on.
+Gelesen liesganz(QIODevice& quelle) {
+    const qint64 erwartet = quelle.isSequential() ? 0 : quelle.size() - quelle.pos();
+    Gelesen g{Lesepuffer(qMax<qint64>(erwartet, 0) + 1)};
+    for (;;) {
+        g.puffer.platzfuereinbyte();
+        errno = 0;
+        const qint64 r = quelle.read(g.puffer.frei(), g.puffer.freiplatz());
+        if (r < 0) {
+            g.fehler = errno != 0 ? errno : EIO;
+            break;
+        }
+        if (r == 0) break;
+        g.puffer.gefuellt(r);
+    }
+    return g;
+}
+
+Gelesen liesganz(int fd, qint64 erwartet) {
+    Gelesen g{Lesepuffer(qMax<qint64>(erwartet, 0) + 1)};
+    for (;;) {
+        g.puffer.platzfuereinbyte();
+        const ssize_t r = ::read(fd, g.puffer.frei(), static_cast<size_t>(g.puffer.freiplatz()));
+        if (r < 0 && errno == EINTR) continue;
+        if (r < 0) {
+            g.fehler = errno;
+            break;
+        }
+        if (r == 0) break;
+        g.puffer.gefuellt(r);
+    }
+    return g;
+}
