@@ -8,6 +8,7 @@
 #include "files/adifsatz.h"
 #include "files/adifwerte.h"
 #include "files/codepage.h"
+#include "files/textblock.h"
 #include "files/wertpuffer.h"
 #include "log/qsoliste.h"
 
@@ -34,15 +35,6 @@ QString dekodiere(const C* t, qsizetype n) {
         return codepage::ausansi(QByteArrayView(t, n));
     else
         return QString(reinterpret_cast<const QChar*>(t), n);
-}
-
-// ASCII is Unicode's first block: each character carries over as it is.
-template <class C>
-QString ascii(const C* t, qsizetype n) {
-    QString text(n, Qt::Uninitialized);
-    QChar* z = text.data();
-    for (qsizetype i = 0; i < n; ++i) z[i] = QChar(static_cast<char16_t>(code(t[i])));
-    return text;
 }
 
 // A CR or LF inside a value would split its record when written again.
@@ -112,7 +104,14 @@ class Anhaenger {
         return w.text;
     }
 
-    Wert rechne(int feld, qsizetype a, qsizetype e) const {
+    // ASCII is Unicode's first block: each character carries over as it is.
+    QString ascii(const C* t, qsizetype n) {
+        return calls_.neu(n, [&](QChar* z) {
+            for (qsizetype i = 0; i < n; ++i) z[i] = QChar(static_cast<char16_t>(code(t[i])));
+        });
+    }
+
+    Wert rechne(int feld, qsizetype a, qsizetype e) {
         // Call signs rarely repeat, so each is treated: the common ones the
         // short way, which gives what the long way would.
         if (feld == call && nurgrossascii(t_ + a, e - a)) return {ascii(t_ + a, e - a), true};
@@ -131,6 +130,7 @@ class Anhaenger {
     QsoListe& qsos_;
     const C* t_;
     std::array<Wertpuffer<C>, felder> puffer_;
+    Textblock calls_;
     bool unveraendert_ = true;
     const QString leer_;
 };
