@@ -5,7 +5,13 @@
 
 #include <QIODevice>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
 
 using namespace adif;
 
@@ -13,6 +19,73 @@ namespace {
 
 // Lines are gathered and handed to the device in blocks of this size.
 constexpr qsizetype blockgroesse = 256 * 1024;
+
+// The bytes gathered for the device. Room is made a field at a time and
+// left uncleared, and the field is then written in place: the bytes of a big
+// log pass through here one by one, where an append each would cost many
+// times the byte.
+class Block {
+  public:
+    explicit Block(qsizetype platz) : bytes_(new char[static_cast<size_t>(platz)]), platz_(platz) {}
+
+    // Room for n bytes more at the end.
+    char* mehr(qsizetype n) {
+        if (groesse_ + n > platz_) wachse(groesse_ + n);
+        char* p = bytes_.get() + groesse_;
+        groesse_ += n;
+        return p;
+    }
+    void weniger(qsizetype n) { groesse_ -= n; }
+
+    qsizetype groesse() const { return groesse_; }
+    const char* daten() const { return bytes_.get(); }
+    void leere() { groesse_ = 0; }
+
+  private:
+    void wachse(qsizetype mindestens) {
+        platz_ = std::max(platz_ * 2, mindestens);
+        std::unique_ptr<char[]> neu(new char[static_cast<size_t>(platz_)]);
+        std::memcpy(neu.get(), bytes_.get(), static_cast<size_t>(groesse_));
+        bytes_ = std::move(neu);
+    }
+
+    std::unique_ptr<char[]> bytes_;
+    qsizetype platz_;
+    qsizetype groesse_ = 0;
+};
+
+// The code page bytes of values that are not plain ASCII. Such values are
+// mostly places, which the QSOs of a log share: each is turned into bytes
+// once, known by where its characters lie. A shared value lies in one
+// place, and no value changes while the log is written.
+class Ansibytes {
+  public:
+    const QByteArray& von(const Teile& teile) {
+        const QStringView erster = teile.teil[0];
+        if (teile.anzahl == 1 && !erster.isEmpty()) {
+            const Schluessel s{reinterpret_cast<quintptr>(erster.data()), erster.size()};
+            const auto bekannt = bytes_.find(s);
+            if (bekannt != bytes_.end()) return bekannt->second;
+            if (bytes_.size() < hoechstens) return bytes_.emplace(s, rechne(teile)).first->second;
+        }
+        return letzte_ = rechne(teile);
+    }
+
+  private:
+    using Schluessel = std::pair<quintptr, qsizetype>;
+    static constexpr size_t hoechstens = 4096;
+
+    // The length counts the bytes of the code page, which may join a
+    // decomposed umlaut into one.
+    static QByteArray rechne(const Teile& teile) {
+        QByteArray bytes = codepage::zuansi(zusammen(teile));
+        bytes.replace('\r', ' ').replace('\n', ' ');
+        return bytes;
+    }
+
+    std::map<Schluessel, QByteArray> bytes_;
+    QByteArray letzte_;
+};
 
 bool istascii(const Teile& teile) {
     for (int i = 0; i < teile.anzahl; ++i)
@@ -26,73 +99,88 @@ char alsbyte(char16_t c) {
     return (c == u'\r' || c == u'\n') ? ' ' : static_cast<char>(c);
 }
 
-// Decimal, without leading zeros.
-void haengezahlan(QByteArray& zeile, qsizetype zahl) {
+// Decimal, without leading zeros; where the digits end.
+char* zahl(char* p, qsizetype wert) {
     char ziffern[24];
     int n = 0;
     do {
-        ziffern[n++] = static_cast<char>('0' + zahl % 10);
-        zahl /= 10;
-    } while (zahl > 0);
-    while (n > 0) zeile += ziffern[--n];
+        ziffern[n++] = static_cast<char>('0' + wert % 10);
+        wert /= 10;
+    } while (wert > 0);
+    while (n > 0) *p++ = ziffern[--n];
+    return p;
 }
 
-void haengefeldan(QByteArray& zeile, std::string_view tag, const Teile& teile) {
-    QByteArray nichtascii;
-    qsizetype laenge = 0;
-    const bool ascii = istascii(teile);
-    if (ascii) {
+char* kopiere(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+// "<TAG:length>value " for a value of the given bytes; wert writes them.
+template <class Schreiber>
+void haengefeldan(Block& block, std::string_view tag, qsizetype laenge, Schreiber&& wert) {
+    constexpr qsizetype ziffern = 20;
+    const qsizetype platz = static_cast<qsizetype>(tag.size()) + ziffern + laenge + 4;
+    char* const anfang = block.mehr(platz);
+    char* p = anfang;
+    *p++ = '<';
+    p = kopiere(p, tag);
+    *p++ = ':';
+    p = zahl(p, laenge);
+    *p++ = '>';
+    p = wert(p);
+    *p++ = ' ';
+    block.weniger(platz - (p - anfang));
+}
+
+void haengefeldan(Block& block, std::string_view tag, const Teile& teile, Ansibytes& ansi) {
+    if (istascii(teile)) {
+        qsizetype laenge = 0;
         for (int i = 0; i < teile.anzahl; ++i) laenge += teile.teil[static_cast<size_t>(i)].size();
-    } else {
-        // The length counts the bytes of the code page, which may join a
-        // decomposed umlaut into one.
-        nichtascii = codepage::zuansi(zusammen(teile));
-        nichtascii.replace('\r', ' ').replace('\n', ' ');
-        laenge = nichtascii.size();
+        haengefeldan(block, tag, laenge, [&](char* p) {
+            for (int i = 0; i < teile.anzahl; ++i)
+                for (const QChar c : teile.teil[static_cast<size_t>(i)])
+                    *p++ = alsbyte(c.unicode());
+            return p;
+        });
+        return;
     }
-    zeile += '<';
-    zeile.append(tag.data(), static_cast<qsizetype>(tag.size()));
-    zeile += ':';
-    haengezahlan(zeile, laenge);
-    zeile += '>';
-    if (ascii) {
-        for (int i = 0; i < teile.anzahl; ++i)
-            for (const QChar c : teile.teil[static_cast<size_t>(i)]) zeile += alsbyte(c.unicode());
-    } else {
-        zeile += nichtascii;
-    }
-    zeile += ' ';
+    const QByteArray& bytes = ansi.von(teile);
+    haengefeldan(block, tag, bytes.size(), [&](char* p) {
+        return kopiere(p, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    });
 }
 
-void haengezeilean(QByteArray& block, const TQSO& q) {
+void haengezeilean(Block& block, const TQSO& q, Ansibytes& ansi) {
     const std::array<const QString*, felder> werte = {&q.call, &q.ldk,  &q.standort, &q.datum,
                                                       &q.zeit, &q.band, &q.mode};
     for (int f = 0; f < felder; ++f)
         haengefeldan(block, eigenetags[static_cast<size_t>(f)],
-                     geschrieben(f, *werte[static_cast<size_t>(f)]));
-    block += "<EOR>\r\n";
+                     geschrieben(f, *werte[static_cast<size_t>(f)]), ansi);
+    constexpr std::string_view ende = "<EOR>\r\n";
+    kopiere(block.mehr(static_cast<qsizetype>(ende.size())), ende);
 }
 
-void schreibeblock(QIODevice& ziel, const QByteArray& block, const QString& name) {
+void schreibeblock(QIODevice& ziel, const Block& block, const QString& name) {
     errno = 0;
-    if (ziel.write(block) != block.size()) throw systemfehler(name);
+    if (ziel.write(block.daten(), block.groesse()) != block.groesse()) throw systemfehler(name);
 }
 
 }  // namespace
 
 void schreibeqsos(const QsoListe& qsos, QIODevice& ziel, const QString& name) {
-    QByteArray block;
     // A short log takes no full block: the room is taken and given back at
     // every write, which under the sanitizers costs a page mapping each time.
-    block.reserve(qMin(blockgroesse, static_cast<qsizetype>(qsos.count()) * 128) + 4096);
+    Block block(qMin(blockgroesse, static_cast<qsizetype>(qsos.count()) * 128) + 4096);
+    Ansibytes ansi;
     for (int i = 0; i < qsos.count(); ++i) {
-        haengezeilean(block, qsos.read(i));
-        if (block.size() >= blockgroesse) {
+        haengezeilean(block, qsos.read(i), ansi);
+        if (block.groesse() >= blockgroesse) {
             schreibeblock(ziel, block, name);
-            block.resize(0);
+            block.leere();
         }
     }
-    if (!block.isEmpty()) schreibeblock(ziel, block, name);
+    if (block.groesse() > 0) schreibeblock(ziel, block, name);
 }
 
 void schreibeqsos(const QsoListe& qsos, const QString& datei) {

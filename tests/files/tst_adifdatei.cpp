@@ -185,6 +185,26 @@ class TestAdifDatei : public QObject {
         QCOMPARE(geschrieben(liste({qso})), zeile);
     }
 
+    // Values beyond ASCII, shared by many QSOs or each its own, prefixes of
+    // each other: the whole log is written as its QSOs one by one are.
+    void umlauteganzwieeinzeln() {
+        const QString geteilt = QStringLiteral("Übersee");
+        const QString lang = QStringLiteral("Überlingen am Bodensee");
+        QsoListe qsos;
+        QByteArray einzeln;
+        for (int i = 0; i < 3000; ++i) {
+            QString ort = i % 3 == 0 ? geteilt : i % 3 == 1 ? lang.left(i % 20 + 1) : lang;
+            if (i % 7 == 0) ort = QStringLiteral("Öhringen %1").arg(i);
+            const QString call =
+                i % 11 == 0 ? QStringLiteral("DL%1Ä").arg(i) : QStringLiteral("DL1ABC");
+            qsos.append(call, "K01", ort, "01.02.2023", "12:34", "20 m", "SSB");
+            QsoListe eins;
+            eins.append(call, "K01", ort, "01.02.2023", "12:34", "20 m", "SSB");
+            einzeln += geschrieben(eins);
+        }
+        QCOMPARE(geschrieben(qsos), einzeln);
+    }
+
     void leererlogleeredatei() {
         QTemporaryDir ordner;
         QVERIFY(QDir::setCurrent(ordner.path()));
