@@ -94,6 +94,14 @@ class BrechendeQuelle : public QIODevice {
     qint64 stelle_ = 0;
 };
 
+// Two records exactly as the writer puts them.
+const QByteArray eigenezeile =
+    "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
+    "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n";
+const QByteArray eigenezeile2 =
+    "<CALL:5>DK9XY <LDK:3>U23 <QTH:13>Halle (Saale) <QSO_DATE:8>20041231 "
+    "<TIME_ON:4>0000 <BAND:4>70cm <MODE:4>RTTY <EOR>\r\n";
+
 const char* const satz1 = "<CALL:6>DL1ABC <QSO_DATE:8>20230201 <EOR>\n";
 const char* const satz2 = "<CALL:6>DL2XYZ <QSO_DATE:8>20230202 <EOR>\n";
 const char* const satz3 = "<CALL:6>DL3QRP <QSO_DATE:8>20230203 <EOR>\n";
@@ -331,12 +339,8 @@ class TestAdifDatei : public QObject {
     void eigeneform_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("eigen");
-        const QByteArray zeile =
-            "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
-            "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n";
-        const QByteArray zeile2 =
-            "<CALL:5>DK9XY <LDK:3>U23 <QTH:13>Halle (Saale) <QSO_DATE:8>20041231 "
-            "<TIME_ON:4>0000 <BAND:4>70cm <MODE:4>RTTY <EOR>\r\n";
+        const QByteArray zeile = eigenezeile;
+        const QByteArray zeile2 = eigenezeile2;
         QTest::newRow("geschriebene Zeilen") << zeile + zeile2 << true;
         QTest::newRow("leere Datei") << QByteArray() << true;
         QTest::newRow("eigene Datei, zufällig gültiges UTF-8")
@@ -381,12 +385,8 @@ class TestAdifDatei : public QObject {
     void gemischt_data() {
         QTest::addColumn<QByteArrayList>("saetze");
         QTest::addColumn<bool>("eigen");
-        const QByteArray a =
-            "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
-            "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n";
-        const QByteArray b =
-            "<CALL:5>DK9XY <LDK:3>U23 <QTH:13>Halle (Saale) <QSO_DATE:8>20041231 "
-            "<TIME_ON:4>0000 <BAND:4>70cm <MODE:4>RTTY <EOR>\r\n";
+        const QByteArray a = eigenezeile;
+        const QByteArray b = eigenezeile2;
         const auto ersetzt = [](QByteArray satz, const char* was, const char* durch) {
             return satz.replace(was, durch);
         };
