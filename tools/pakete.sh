@@ -20,3 +20,8 @@ KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
 
 # The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
 KW_PRUEFPAKETE=(clang libclang-rt-14-dev)
+# The installation test validates the desktop file and the metainfo.
+KW_PRUEFPAKETE+=(desktop-file-utils appstream)
+
+# tools/paket.sh: the package's library dependencies, and lintian's verdict.
+KW_PAKETPAKETE=(dpkg-dev file lintian)

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package in build/paket and lets lintian judge it; the
+# exit status is non-zero when lintian finds an error.
+set -euo pipefail
+quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$quelle/tools/pakete.sh"
+kw_pakete "${KW_GRUNDPAKETE[@]}" "${KW_PAKETPAKETE[@]}"
+bau="$quelle/build/paket"
+# Debian's hardening flags, which a package built by Debian's own tools has.
+CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+export CXXFLAGS LDFLAGS
+cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DKW_TESTS=OFF >/dev/null
+cmake --build "$bau" -j"$(nproc)"
+rm -f "$bau"/kreiswimpel_*.deb
+(cd "$bau" && cpack -G DEB >/dev/null)
+paket="$(ls "$bau"/kreiswimpel_*.deb)"
+echo "Paket: $paket"
+lintian --fail-on error "$paket"
