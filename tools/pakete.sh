@@ -17,6 +17,8 @@ kw_pakete() {
 }
 
 KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+# Qt's own texts in German, such as an entry field's context menu.
+KW_GRUNDPAKETE+=(qt6-translations-l10n)
 
 # The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
 KW_PRUEFPAKETE=(clang libclang-rt-14-dev)

@@ -2,6 +2,7 @@
 #include "app/start.h"
 #include "files/startlesung.h"
 #include "ui/desktopeintrag.h"
+#include "ui/qtdeutsch.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
     meldeandesktop();
+    ladeqtdeutsch();
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     return programmlauf(lesung);
