@@ -7,13 +7,13 @@ set(CPACK_PACKAGE_CONTACT "Telvaro Software <info@telvaro.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Log für den Kreiswimpel")
+# cpack puts the summary above this as the package's synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Log für den Kreiswimpel
- Ein kleines Logprogramm für Funkamateure, die Verbindungen mit Landkreisen
- für den Kreiswimpel von Kartora sammeln. Jedes QSO wird über sieben Felder
- eingetragen und vor dem Speichern gegen die Kreisliste und das Log geprüft;
- das Log liegt in einer ADIF-Datei. Aus dem Menü gestartet, führt das
- Programm sein Log im Ordner ~/Kreiswimpel.")
+  "Ein kleines Logprogramm für Funkamateure, die Verbindungen mit Landkreisen
+für den Kreiswimpel von Kartora sammeln. Jedes QSO wird über sieben Felder
+eingetragen und vor dem Speichern gegen die Kreisliste und das Log geprüft;
+das Log liegt in einer ADIF-Datei. Aus dem Menü gestartet, führt das
+Programm sein Log im Ordner ~/Kreiswimpel.")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
@@ -23,5 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's fixed pixel layout is drawn for Arial's measures, which only a
 # metric twin such as Liberation Sans keeps where Arial is missing.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Without them Qt's own texts, such as an entry field's context menu, stay
+# English; the program works all the same.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
