@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -57,15 +58,34 @@ inline bool faengtsigterm(qint64 pid) {
     return false;
 }
 
+// A child in a process group of its own, so that a test that fails ends
+// whatever the child started with it, and leaves no program running.
+class Kind : public QProcess {
+  public:
+    Kind() {
+        setChildProcessModifier([] { ::setsid(); });
+        connect(this, &QProcess::started, this, [this] { gruppe_ = processId(); });
+    }
+    ~Kind() override {
+        if (gruppe_ > 0) ::kill(-static_cast<pid_t>(gruppe_), SIGKILL);
+        waitForFinished();
+    }
+
+  private:
+    qint64 gruppe_ = 0;
+};
+
 // Ends a started program the way the desktop does at logout, once it is
-// ready for it. False when it never got ready.
+// ready for it. False when it never got ready or did not end.
 inline bool beendemitsigterm(QProcess& kind) {
     const qint64 pid = kind.processId();
-    for (int i = 0; i < 600 && kind.state() == QProcess::Running && !faengtsigterm(pid); ++i)
+    for (int i = 0; i < 300 && kind.state() == QProcess::Running && !faengtsigterm(pid); ++i)
         QThread::msleep(100);
-    if (kind.state() != QProcess::Running) return false;
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    return kind.waitForFinished(60000);
+    if (kind.state() == QProcess::Running && faengtsigterm(pid)) {
+        ::kill(static_cast<pid_t>(pid), SIGTERM);
+        if (kind.waitForFinished(60000)) return true;
+    }
+    return false;
 }
 
 inline QByteArray inhalt(const QString& name) {

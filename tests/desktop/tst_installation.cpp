@@ -126,7 +126,7 @@ class TestInstallation : public QObject {
     // until the desktop ends it, and writes its log there.
     void programmlaeuft() {
         QTemporaryDir ordner;
-        QProcess kind;
+        Kind kind;
         kind.setWorkingDirectory(ordner.path());
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert("HOME", ordner.path());

@@ -28,7 +28,7 @@ class TestStarter : public QObject {
     QString logordner() const { return heim() + QStringLiteral("/Kreiswimpel"); }
     QString anderswo() const { return ordner.filePath(QStringLiteral("anderswo")); }
 
-    void starte(QProcess& kind, bool mitheim) {
+    void starte(Kind& kind, bool mitheim) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.remove("HOME");
         if (mitheim) umgebung.insert("HOME", heim());
@@ -68,7 +68,7 @@ class TestStarter : public QObject {
             QVERIFY(QDir().mkpath(logordner()));
             QVERIFY(schreibe(logordner() + QStringLiteral("/LDK.ADI"), log));
         }
-        QProcess kind;
+        Kind kind;
         starte(kind, true);
         QVERIFY(kind.waitForStarted());
         QVERIFY2(beendemitsigterm(kind), kind.readAllStandardError().constData());
@@ -82,7 +82,7 @@ class TestStarter : public QObject {
     // While it runs, the process is the installed program itself, not a
     // shell that waits for it, and it works in the user's log folder.
     void prozess() {
-        QProcess kind;
+        Kind kind;
         starte(kind, true);
         QVERIFY(kind.waitForStarted());
         const qint64 pid = kind.processId();
@@ -97,7 +97,7 @@ class TestStarter : public QObject {
     // Without a home folder there is no place for the log: the launcher says
     // so and makes no folder where it happens to be.
     void ohneheim() {
-        QProcess kind;
+        Kind kind;
         starte(kind, false);
         QVERIFY(kind.waitForFinished(60000));
         QCOMPARE(kind.exitCode(), 1);
