@@ -7,7 +7,9 @@ quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$quelle/tools/pakete.sh"
 kw_pakete "${KW_GRUNDPAKETE[@]}" "${KW_PAKETPAKETE[@]}"
 bau="$quelle/build/paket"
-# Debian's hardening flags, which a package built by Debian's own tools has.
+# Debian's hardening flags, all of them, as a package built by Debian's own
+# tools has them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
