@@ -10,10 +10,10 @@ bau="$quelle/build/paket"
 # Debian's hardening flags, all of them, as a package built by Debian's own
 # tools has them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-export CXXFLAGS LDFLAGS
-cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DKW_TESTS=OFF >/dev/null
+# Given on every run, since cmake keeps the flags of its first run otherwise.
+cmake -S "$quelle" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DKW_TESTS=OFF \
+    "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$bau" -j"$(nproc)"
 rm -f "$bau"/kreiswimpel_*.deb
 (cd "$bau" && cpack -G DEB >/dev/null)
