@@ -1,6 +1,8 @@
 #include "app/skalierung.h"
 #include "app/start.h"
 #include "files/startlesung.h"
+#include "ui/desktopeintrag.h"
+#include "ui/qtdeutsch.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -11,6 +13,8 @@ int main(int argc, char* argv[]) {
     // after the environment is set, which a thread must not see change.
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
+    meldeandesktop();
+    ladeqtdeutsch();
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     return programmlauf(lesung);
