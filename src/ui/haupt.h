@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class Startlesung;
+class Tstandfenster;
 
 // The main window: the entry area, the list view and the two ways out to the
 // web. It turns events into calls of the core and the core's answers into
@@ -44,6 +45,8 @@ class TForm1 : public QWidget {
     QLabel* pcaptionoben;
     QPushButton* btnaendern;
     QPushButton* btnloeschen;
+    // Over the caption "Kreiswimpel" of the picture; it paints nothing.
+    QLabel* lkreiswimpel;
 
     // The log list, the reference list and the entry state.
     QsoListe qsos;
@@ -60,6 +63,7 @@ class TForm1 : public QWidget {
     qint32 qsonummer = 0;
     QString modus;
     Listenmodell* liste;
+    Tstandfenster* standfenster = nullptr;  // made at its first showing
 
     // Reads the files at once; the other takes what a reading begun earlier
     // brought in.
@@ -77,6 +81,7 @@ class TForm1 : public QWidget {
     void lkartoraClick();
     void lkartoraMouseMove();
     void FormMouseMove();
+    void zeigestand();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
@@ -90,3 +95,7 @@ class TForm1 : public QWidget {
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());
 };
+
+// The items of the band and mode lists of the entry form, "-" first.
+const QStringList& bandliste();
+const QStringList& modeliste();

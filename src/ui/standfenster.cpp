@@ -1,0 +1,150 @@
+#include "ui/standfenster.h"
+
+#include "check/uhr.h"
+#include "files/standexport.h"
+#include "ui/fehleranzeige.h"
+#include "ui/haupt.h"
+#include "ui/standmodell.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString allemodes = QStringLiteral("alle Modes");
+
+QString dateidialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
+                    const QString& filter) {
+    return QFileDialog::getSaveFileName(eltern, titel, QDir::current().filePath(vorschlag), filter);
+}
+
+}  // namespace
+
+Tstandfenster::Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), qsos_(qsos), ldkliste_(ldkliste) {
+    dateiwahl = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
+        return dateidialog(this, titel, vorschlag, filter);
+    };
+    baueoberflaeche();
+}
+
+void Tstandfenster::baueoberflaeche() {
+    setWindowTitle(QStringLiteral("Stand zum Kreiswimpel"));
+    resize(900, 600);
+    emodefilter = new QComboBox(this);
+    emodefilter->addItem(allemodes);
+    cbfehlende = new QCheckBox(QStringLiteral("nur fehlende Kreise"), this);
+    esortierung = new QComboBox(this);
+    esortierung->addItems({QStringLiteral("nach LDK"), QStringLiteral("nach Anzahl gearbeitet")});
+    btncsv = new QPushButton(QStringLiteral("Als CSV speichern …"), this);
+    btnhtml = new QPushButton(QStringLiteral("Als HTML speichern …"), this);
+    btnschliessen = new QPushButton(QStringLiteral("Schließen"), this);
+    lsumme = new QLabel(this);
+    lsumme->setTextFormat(Qt::PlainText);
+    lgespeichert = new QLabel(this);
+    lgespeichert->setTextFormat(Qt::PlainText);
+    modell_ = new Standmodell(this);
+    tabelle = new QTableView(this);
+    tabelle->setModel(modell_);
+    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->verticalHeader()->hide();
+
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(new QLabel(QStringLiteral("Mode:"), this));
+    leiste->addWidget(emodefilter);
+    leiste->addWidget(cbfehlende);
+    leiste->addWidget(new QLabel(QStringLiteral("Sortierung:"), this));
+    leiste->addWidget(esortierung);
+    leiste->addStretch();
+    leiste->addWidget(btncsv);
+    leiste->addWidget(btnhtml);
+    auto* fuss = new QHBoxLayout;
+    fuss->addWidget(lgespeichert, 1);
+    fuss->addWidget(btnschliessen);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(leiste);
+    spalte->addWidget(lsumme);
+    spalte->addWidget(tabelle, 1);
+    spalte->addLayout(fuss);
+
+    const auto neu = [this] { geschuetzt([this] { zeige(); }); };
+    connect(emodefilter, &QComboBox::currentIndexChanged, this, neu);
+    connect(esortierung, &QComboBox::currentIndexChanged, this, neu);
+    connect(cbfehlende, &QCheckBox::toggled, this, neu);
+    connect(btncsv, &QPushButton::clicked, this, [this] { geschuetzt([this] { btncsvClick(); }); });
+    connect(btnhtml, &QPushButton::clicked, this,
+            [this] { geschuetzt([this] { btnhtmlClick(); }); });
+    connect(btnschliessen, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Tstandfenster::aktualisieren() {
+    stand_ = rechnestand(qsos_, ldkliste_, bandliste(), modeliste());
+    veraltet_ = false;
+    fuellemodefilter();
+    zeige();
+}
+
+void Tstandfenster::logveraendert() {
+    if (isVisible())
+        aktualisieren();
+    else
+        veraltet_ = true;
+}
+
+void Tstandfenster::showEvent(QShowEvent* ereignis) {
+    if (veraltet_) geschuetzt([this] { aktualisieren(); });
+    QWidget::showEvent(ereignis);
+}
+
+// A new log may bring modes of its own; the one chosen stays chosen while
+// the log still has it.
+void Tstandfenster::fuellemodefilter() {
+    const QString gewaehlt = emodefilter->currentText();
+    const QSignalBlocker still(emodefilter);
+    emodefilter->clear();
+    emodefilter->addItem(allemodes);
+    emodefilter->addItems(stand_.modes);
+    emodefilter->setCurrentIndex(std::max(0, emodefilter->findText(gewaehlt)));
+}
+
+// What the window shows: the mode chosen, and the rows the switches leave.
+void Tstandfenster::zeige() {
+    gezeigt_ = nurmode(stand_, emodefilter->currentIndex() - 1);
+    const Sortierung sortierung =
+        esortierung->currentIndex() == 1 ? Sortierung::nachanzahl : Sortierung::nachcode;
+    reihe_ = standreihe(gezeigt_, cbfehlende->isChecked(), sortierung);
+    modell_->zeige(gezeigt_, reihe_);
+    lsumme->setText(summen(gezeigt_).join(u'\n'));
+}
+
+void Tstandfenster::exportiere(const QString& titel, const QString& vorschlag,
+                               const QString& filter, QByteArray (*bytes)(const Standauszug&)) {
+    const QString datei = dateiwahl(titel, vorschlag, filter);
+    if (datei.isEmpty()) return;
+    const int mode = emodefilter->currentIndex() - 1;
+    const Standauszug auszug{gezeigt_, reihe_, mode >= 0 ? stand_.modes.at(mode) : QString(),
+                             uhr::heute()};
+    lgespeichert->clear();
+    schreibesicher(datei, bytes(auszug));
+    lgespeichert->setText(QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(datei));
+}
+
+void Tstandfenster::btncsvClick() {
+    exportiere(QStringLiteral("Stand als CSV speichern"), QStringLiteral("Kreiswimpel-Stand.csv"),
+               QStringLiteral("CSV-Dateien (*.csv)"), standcsv);
+}
+
+void Tstandfenster::btnhtmlClick() {
+    exportiere(QStringLiteral("Stand als HTML-Seite speichern"),
+               QStringLiteral("Kreiswimpel-Stand.html"),
+               QStringLiteral("HTML-Seiten (*.html *.htm)"), standhtml);
+}
