@@ -42,7 +42,9 @@ class Kennungen {
     QHash<QString, int> index_;
 };
 
-// The modes of one district on one band, 64 to a word.
+// The modes of each district on each band, 64 to a word: a dense field for
+// the bands of the band list and the first 64 modes, which is what a log
+// holds; a hash for what other programs' files may add beyond them.
 struct Zelle {
     int zeile;
     int band;
@@ -53,6 +55,36 @@ struct Zelle {
 size_t qHash(const Zelle& z, size_t saat = 0) {
     return qHashMulti(saat, z.zeile, z.band, z.wort);
 }
+
+class Zellen {
+  public:
+    explicit Zellen(int baender) : baender_(static_cast<size_t>(baender)) {}
+
+    void setze(int zeile, int band, int mode) {
+        const quint64 bit = quint64(1) << (mode % 64);
+        if (static_cast<size_t>(band) < baender_ && mode < 64) {
+            const size_t stelle = static_cast<size_t>(zeile) * baender_ + static_cast<size_t>(band);
+            if (stelle >= dicht_.size()) dicht_.resize((static_cast<size_t>(zeile) + 1) * baender_);
+            dicht_[stelle] |= bit;
+        } else {
+            rest_[Zelle{zeile, band, mode / 64}] |= bit;
+        }
+    }
+
+    template <class F>
+    void fuerjede(F&& f) const {
+        for (size_t i = 0; i < dicht_.size(); ++i)
+            if (dicht_[i] != 0)
+                f(static_cast<int>(i / baender_), static_cast<int>(i % baender_), 0, dicht_[i]);
+        for (auto it = rest_.cbegin(); it != rest_.cend(); ++it)
+            f(it.key().zeile, it.key().band, it.key().wort, it.value());
+    }
+
+  private:
+    size_t baender_;
+    std::vector<quint64> dicht_;
+    QHash<Zelle, quint64> rest_;
+};
 
 // The code is the text before the first ";", the name the field after it.
 void nimmzeile(Stand& stand, Kennungen& codes, const QString& zeile) {
@@ -65,12 +97,12 @@ void nimmzeile(Stand& stand, Kennungen& codes, const QString& zeile) {
     stand.zeilen.push_back({code, rest.left(rest.indexOf(u';')), true, {}, 0});
 }
 
-void ordneein(Stand& stand, const QHash<Zelle, quint64>& zellen) {
-    for (auto it = zellen.cbegin(); it != zellen.cend(); ++it) {
-        Standzeile& zeile = stand.zeilen[static_cast<size_t>(it.key().zeile)];
-        for (quint64 bits = it.value(); bits != 0; bits &= bits - 1)
-            zeile.eintraege.push_back({it.key().band, it.key().wort * 64 + std::countr_zero(bits)});
-    }
+void ordneein(Stand& stand, const Zellen& zellen) {
+    zellen.fuerjede([&](int z, int band, int wort, quint64 bits) {
+        Standzeile& zeile = stand.zeilen[static_cast<size_t>(z)];
+        for (; bits != 0; bits &= bits - 1)
+            zeile.eintraege.push_back({band, wort * 64 + std::countr_zero(bits)});
+    });
     for (Standzeile& zeile : stand.zeilen)
         std::sort(zeile.eintraege.begin(), zeile.eintraege.end());
 }
@@ -137,7 +169,7 @@ Stand rechnestand(const QsoListe& qsos, const QStringList& ldkzeilen, const QStr
     for (const QString& b : std::as_const(stand.baender)) bandindex.fuegean(b);
     for (const QString& m : std::as_const(stand.modes)) modeindex.fuegean(m);
 
-    QHash<Zelle, quint64> zellen;
+    Zellen zellen(stand.listenbaender);
     for (int i = 0; i < qsos.count(); ++i) {
         const TQSO& q = qsos.read(i);
         if (q.ldk.isEmpty()) {
@@ -159,7 +191,7 @@ Stand rechnestand(const QsoListe& qsos, const QStringList& ldkzeilen, const QStr
             m = modeindex.fuegean(q.mode);
             stand.modes.append(q.mode);
         }
-        zellen[Zelle{z, b, m / 64}] |= quint64(1) << (m % 64);
+        zellen.setze(z, b, m);
     }
     ordneein(stand, zellen);
     zaehle(stand);
