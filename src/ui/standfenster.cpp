@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -38,7 +39,7 @@ Tstandfenster::Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, 
 
 void Tstandfenster::baueoberflaeche() {
     setWindowTitle(QStringLiteral("Stand zum Kreiswimpel"));
-    resize(900, 600);
+    resize(1000, 640);
     emodefilter = new QComboBox(this);
     emodefilter->addItem(allemodes);
     cbfehlende = new QCheckBox(QStringLiteral("nur fehlende Kreise"), this);
@@ -57,6 +58,8 @@ void Tstandfenster::baueoberflaeche() {
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->verticalHeader()->hide();
+    // Seventeen columns and hundreds of rows: as low as their texts.
+    tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
 
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(new QLabel(QStringLiteral("Mode:"), this));
@@ -123,7 +126,29 @@ void Tstandfenster::zeige() {
         esortierung->currentIndex() == 1 ? Sortierung::nachanzahl : Sortierung::nachcode;
     reihe_ = standreihe(gezeigt_, cbfehlende->isChecked(), sortierung);
     modell_->zeige(gezeigt_, reihe_);
+    passespaltenan();
     lsumme->setText(summen(gezeigt_).join(u'\n'));
+}
+
+// As narrow as their texts. Qt's own fitting asks every cell for its size
+// hint, which took a fifth of a second on a real display; the texts of a
+// column repeat, so each is measured once, in bold, the widest face used.
+void Tstandfenster::passespaltenan() {
+    QFont fett = tabelle->font();
+    fett.setBold(true);
+    const QFontMetrics schrift(fett);
+    const int rand = 3 * schrift.averageCharWidth();
+    for (int c = 0; c < modell_->columnCount(); ++c) {
+        QSet<QString> gemessen{modell_->headerData(c, Qt::Horizontal).toString()};
+        int breite = schrift.horizontalAdvance(*gemessen.cbegin());
+        for (int r = 0; r < modell_->rowCount(); ++r) {
+            const QString text = modell_->index(r, c).data().toString();
+            if (gemessen.contains(text)) continue;
+            gemessen.insert(text);
+            breite = std::max(breite, schrift.horizontalAdvance(text));
+        }
+        tabelle->setColumnWidth(c, breite + rand);
+    }
 }
 
 void Tstandfenster::exportiere(const QString& titel, const QString& vorschlag,

@@ -54,6 +54,7 @@ class Tstandfenster : public QWidget {
     void baueoberflaeche();
     void zeige();
     void fuellemodefilter();
+    void passespaltenan();
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
                     QByteArray (*bytes)(const Standauszug&));
 
