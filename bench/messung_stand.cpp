@@ -47,7 +47,9 @@ int messestand(int argc, char** argv) {
     const QString art = QString::fromLocal8Bit(argv[2]);
     const int wiederholungen = std::max(1, std::atoi(argv[4]));
     ohneskalierung();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise, so that the window can be timed on a
+    // real display too.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
