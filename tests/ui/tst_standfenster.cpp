@@ -110,22 +110,34 @@ class TestStandfenster : public QObject {
                  QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
     }
 
-    void filterUndFehlende_data() {
+    void filterSortierungFehlende_data() {
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("sortierung");
         QTest::addColumn<bool>("nurfehlende");
         QTest::addColumn<QString>("summe");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("alle") << "alle Modes" << false << "2 von 5 Kreisen gearbeitet (40,0 %)"
+        QTest::newRow("alle") << "alle Modes"
+                              << "nach LDK" << false << "2 von 5 Kreisen gearbeitet (40,0 %)"
                               << QStringList{"F01", "K01", "K02", "K03", "K11", "X77"};
-        QTest::newRow("CW") << "CW" << false << "1 von 5 Kreisen gearbeitet (20,0 %)"
+        QTest::newRow("CW") << "CW"
+                            << "nach LDK" << false << "1 von 5 Kreisen gearbeitet (20,0 %)"
                             << QStringList{"F01", "K01", "K02", "K03", "K11", "X77"};
-        QTest::newRow("fehlende") << "alle Modes" << true << "2 von 5 Kreisen gearbeitet (40,0 %)"
+        QTest::newRow("fehlende") << "alle Modes"
+                                  << "nach LDK" << true << "2 von 5 Kreisen gearbeitet (40,0 %)"
                                   << QStringList{"F01", "K03", "K11"};
-        QTest::newRow("fehlende in CW") << "CW" << true << "1 von 5 Kreisen gearbeitet (20,0 %)"
-                                        << QStringList{"F01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("fehlende in CW")
+            << "CW"
+            << "nach LDK" << true << "1 von 5 Kreisen gearbeitet (20,0 %)"
+            << QStringList{"F01", "K02", "K03", "K11", "X77"};
+        // The district outside the list stays at the end of the table.
+        QTest::newRow("nach Anzahl")
+            << "alle Modes"
+            << "nach Anzahl gearbeitet" << false << "2 von 5 Kreisen gearbeitet (40,0 %)"
+            << QStringList{"K01", "K02", "F01", "K03", "K11", "X77"};
     }
-    void filterUndFehlende() {
+    void filterSortierungFehlende() {
         QFETCH(QString, mode);
+        QFETCH(QString, sortierung);
         QFETCH(bool, nurfehlende);
         QFETCH(QString, summe);
         QFETCH(QStringList, codes);
@@ -135,6 +147,8 @@ class TestStandfenster : public QObject {
         Tstandfenster& s = *f.standfenster;
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
         QCOMPARE(s.emodefilter->currentText(), mode);
+        s.esortierung->setCurrentIndex(s.esortierung->findText(sortierung));
+        QCOMPARE(s.esortierung->currentText(), sortierung);
         if (nurfehlende) klick(s.cbfehlende);
         QCOMPARE(s.cbfehlende->isChecked(), nurfehlende);
         QCOMPARE(erstesumme(s), summe);
@@ -144,18 +158,6 @@ class TestStandfenster : public QObject {
         QCOMPARE(gezeigt, codes);
         QCOMPARE(t.last().value(0), QStringLiteral("Kreise je Band"));
         if (mode == u"CW") QVERIFY(!zeilemit(s, "K01").contains("SSB"));
-    }
-
-    void sortiertNachAnzahl() {
-        TForm1 f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
-        s.esortierung->setCurrentIndex(s.esortierung->findText("nach Anzahl gearbeitet"));
-        QStringList gezeigt;
-        const QList<QStringList> t = tabelle(s);
-        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
-        QCOMPARE(gezeigt, (QStringList{"K01", "K02", "F01", "K03", "K11", "X77"}));
     }
 
     // Both files hold what the window shows: the CSV read back gives its
