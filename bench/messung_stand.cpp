@@ -2,6 +2,7 @@
 #include "files/adifdatei.h"
 #include "log/stand.h"
 #include "messung.h"
+#include "text/auswahllisten.h"
 #include "ui/haupt.h"
 #include "ui/standfenster.h"
 
@@ -68,7 +69,7 @@ int messestand(int argc, char** argv) {
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = fenster.lsumme->text().section(u'\n', 0, 0);
         } else {
-            const Stand stand = rechnestand(form.qsos, form.ldkliste, bandliste(), modeliste());
+            const Stand stand = rechnestand(form.qsos, form.ldkliste, baender(), modes());
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = summentext(stand);
         }

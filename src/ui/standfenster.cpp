@@ -2,8 +2,8 @@
 
 #include "check/uhr.h"
 #include "files/standexport.h"
+#include "text/auswahllisten.h"
 #include "ui/fehleranzeige.h"
-#include "ui/haupt.h"
 #include "ui/standmodell.h"
 
 #include <QCheckBox>
@@ -90,7 +90,7 @@ void Tstandfenster::baueoberflaeche() {
 }
 
 void Tstandfenster::aktualisieren() {
-    stand_ = rechnestand(qsos_, ldkliste_, bandliste(), modeliste());
+    stand_ = rechnestand(qsos_, ldkliste_, baender(), modes());
     veraltet_ = false;
     fuellemodefilter();
     zeige();

@@ -12,10 +12,10 @@ namespace {
 // separator, quotes, markup, umlauts, a control character, blanks at an end.
 Stand fixture() {
     QsoListe log;
-    log.append("DL1ABC", "K01", "", "", "", "20 m", "SSB");
-    log.append("DL1ABC", "K01", "", "", "", "20 m", "CW");
-    log.append("DL1ABC", "K03", "", "", "", "40 m", "CW");
-    log.append("DL1ABC", "<X&1>", "", "", "", "40 m", QString("F;\"T8\x01"));
+    log.append({"DL1ABC", "K01", "", "", "", "20 m", "SSB"});
+    log.append({"DL1ABC", "K01", "", "", "", "20 m", "CW"});
+    log.append({"DL1ABC", "K03", "", "", "", "40 m", "CW"});
+    log.append({"DL1ABC", "<X&1>", "", "", "", "40 m", QString("F;\"T8\x01")});
     return rechnestand(log,
                        {"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
                         "K03;Münster <Westf.> & Co", "K04; Leerzeichen "},

@@ -19,7 +19,8 @@ TQSO qso(const QString& ldk, const QString& band, const QString& mode) {
 
 QsoListe alsliste(const Log& log) {
     QsoListe l;
-    for (const TQSO& q : log) l.append(q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
+    for (const TQSO& q : log)
+        l.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
     return l;
 }
 
@@ -144,7 +145,7 @@ class TestStand : public QObject {
         for (int i = 0; i < kreise; ++i) kreisliste.append(QString("K%1;").arg(i));
         QsoListe log;
         for (int i = 0; i < gearbeitet; ++i)
-            log.append("DL1ABC", QString("K%1").arg(i), "", "", "", "20 m", "CW");
+            log.append({"DL1ABC", QString("K%1").arg(i), "", "", "", "20 m", "CW"});
         QCOMPARE(summentext(rechnestand(log, kreisliste, baender, modes)), text);
     }
 
@@ -157,7 +158,7 @@ class TestStand : public QObject {
                         liste, baender, modes);
         const Stand ssb = nurmode(alle, int(alle.modes.indexOf("SSB")));
         QCOMPARE(zeilenvon(ssb), (QStringList{"LDK|Name|20 m|40 m|Bänder|Band/Mode",
-                                            "K01|Eins||SSB|1|1", "K02|Zwei|||0|0"}));
+                                              "K01|Eins||SSB|1|1", "K02|Zwei|||0|0"}));
         QCOMPARE(summentext(ssb), "1 von 2 Kreisen gearbeitet (50,0 %)");
         QCOMPARE(alsliste(ssb.kreisejeband), (Zahlen{0, 1}));
         QCOMPARE(summentext(nurmode(alle, -1)), "2 von 2 Kreisen gearbeitet (100,0 %)");
@@ -194,7 +195,7 @@ class TestStand : public QObject {
     void vieleModes() {
         QsoListe log;
         for (int m = 0; m < 70; ++m)
-            log.append("DL1ABC", "K01", "", "", "", "20 m", QString("M%1").arg(m));
+            log.append({"DL1ABC", "K01", "", "", "", "20 m", QString("M%1").arg(m)});
         const Stand s = rechnestand(log, liste, baender, modes);
         QCOMPARE(s.zeilen[0].paare(), 70);
         QCOMPARE(s.zeilen[0].baender, 1);
