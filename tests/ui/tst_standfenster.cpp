@@ -257,6 +257,18 @@ class TestStandfenster : public QObject {
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
         QVERIFY(zeilemit(s, "K11").endsWith("|0|0"));
     }
+
+    // Closing the main window ends the program also while the award window
+    // is open: the loop ends by itself, not by the watchdog.
+    void hauptfensterZuEndetDasProgramm() {
+        TForm1 f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        QTimer::singleShot(0, &f, &QWidget::close);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!f.isVisible());
+    }
 };
 
 QTEST_MAIN(TestStandfenster)
