@@ -211,6 +211,10 @@ void TForm1::baueoberflaeche() {
     pcaptionoben = tafel(this, QStringLiteral("Neueintrag eines QSOs"), {49, 16, 253, 22}, gelb);
     btnaendern = knopf(this, QStringLiteral("Ändern"), {248, 484, 93, 18}, 12);
     btnloeschen = knopf(this, QStringLiteral("Löschen"), {344, 484, 93, 18}, 12);
+    lkreiswimpel = new QLabel(this);
+    lkreiswimpel->setGeometry(571, 17, 76, 22);
+    lkreiswimpel->setCursor(Qt::PointingHandCursor);
+    lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
 
     for (QLineEdit* grossbuchstaben : {ecall, eldk})
         grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class Startlesung;
+class Tstandfenster;
 struct Bild;
 
 // The main window: the entry area, the list view and the two ways out to the
@@ -47,6 +48,8 @@ class TForm1 : public QWidget {
     QLabel* pcaptionoben;
     QPushButton* btnaendern;
     QPushButton* btnloeschen;
+    // Over the caption "Kreiswimpel" of the picture; it paints nothing.
+    QLabel* lkreiswimpel;
 
     // The log list, the reference list and the entry state.
     QsoListe qsos;
@@ -54,6 +57,7 @@ class TForm1 : public QWidget {
     Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
     Eingabestand eingabe;
     Listenmodell* liste;
+    Tstandfenster* standfenster = nullptr;  // made at its first showing
 
     // Reads the files at once; the other takes what a reading begun earlier
     // brought in.
@@ -71,6 +75,7 @@ class TForm1 : public QWidget {
     void lkartoraClick();
     void lkartoraMouseMove();
     void FormMouseMove();
+    void zeigestand();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
