@@ -1,5 +1,6 @@
 #include "check/normalisierer.h"
 #include "check/pruefung.h"
+#include "files/wiegeschrieben.h"
 #include "log/eingabemodus.h"
 #include "log/fehler.h"
 #include "log/listung.h"
@@ -57,10 +58,12 @@ bool speichere(TForm1& f) {
         f.zeigefehler(code);
         return false;
     }
+    const TQSO q =
+        wiegeschrieben({0, f.qcall, f.qldk, f.standort, f.datum, f.zeit, f.band, f.mode});
     if (f.B1 == u"Speichern")
-        f.qsos.append(f.qcall, f.qldk, f.standort, f.datum, f.zeit, f.band, f.mode);
+        f.qsos.append(q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
     else
-        f.qsos.overwrite(f.qsonummer, f.qcall, f.qldk, f.standort, f.datum, f.zeit, f.band, f.mode);
+        f.qsos.overwrite(f.qsonummer, q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
     return true;
 }
 
