@@ -133,17 +133,14 @@ class Stoerung {
 class TestLogende : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    std::optional<Arbeitsordner> ordner_;
 
   private slots:
     void init() {
-        vorher_ = QDir::currentPath();
-        ordner_ = {};
-        QVERIFY(ordner_.isValid());
-        QVERIFY(QDir::setCurrent(ordner_.path()));
+        ordner_.emplace();
+        QVERIFY(ordner_->gut());
     }
-    void cleanup() { QDir::setCurrent(vorher_); }
+    void cleanup() { ordner_.reset(); }
 
     void beiseitegrund_data() {
         QTest::addColumn<QByteArray>("anfang");  // empty: no file at start

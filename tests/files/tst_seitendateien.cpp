@@ -7,22 +7,20 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 class TestSeitendateien : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    std::optional<Arbeitsordner> ordner_;
 
   private slots:
     void init() {
-        vorher_ = QDir::currentPath();
-        ordner_ = {};
-        QVERIFY(ordner_.isValid());
-        QVERIFY(QDir::setCurrent(ordner_.path()));
+        ordner_.emplace();
+        QVERIFY(ordner_->gut());
         QVERIFY(QDir().mkdir("heim"));
     }
-    void cleanup() { QDir::setCurrent(vorher_); }
+    void cleanup() { ordner_.reset(); }
 
     void finden_data() {
         QTest::addColumn<QStringList>("hier");  // files beside LDK.ADI

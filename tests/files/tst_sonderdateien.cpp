@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 #include <future>
+#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KW_ASAN 1
@@ -84,17 +85,14 @@ int leseunterlimit(const QString& datei, qint64 limit) {
 class TestSonderdateien : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    std::optional<Arbeitsordner> ordner_;
 
   private slots:
     void init() {
-        vorher_ = QDir::currentPath();
-        ordner_ = {};
-        QVERIFY(ordner_.isValid());
-        QVERIFY(QDir::setCurrent(ordner_.path()));
+        ordner_.emplace();
+        QVERIFY(ordner_->gut());
     }
-    void cleanup() { QDir::setCurrent(vorher_); }
+    void cleanup() { ordner_.reset(); }
 
     void abgewiesen_data() {
         QTest::addColumn<QString>("art");
