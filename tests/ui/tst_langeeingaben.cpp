@@ -95,7 +95,8 @@ class TestLangeEingaben : public QObject {
         TForm1 f;
         QVERIFY(starte(f));
         QLineEdit* e = textfeld(f, feld);
-        const QString text(1024 * 1024, u'X');
+        // More than the longest text a field takes.
+        const QString text(40000, u'X');
         const Meldung m = mitmeldung(f, [&] { gibin(e, text, true); });
         QVERIFY(m.gezeigt);
         QVERIFY2(m.text.contains(QString::number(e->maxLength())), qPrintable(m.text));
