@@ -81,32 +81,23 @@ void lieszeilen(Abtaster<C>& ab, Senke& senke, bool vollstaendig) {
     }
 }
 
-// Room for the QSOs ahead, by the records that the text holds: its
-// "<EOR>" tags, or where it has none, its lines with a "<". Room by lines
-// would ask a file of blank lines for millions of QSOs that never come.
-template <class C>
-bool isteor(const C* t, qsizetype n, qsizetype i) {
-    constexpr char eor[] = "eor>";
-    if (n - i < 5) return false;
-    for (qsizetype k = 0; k < 4; ++k)
-        if ((code(t[i + 1 + k]) | 0x20U) != static_cast<unsigned char>(eor[k] | 0x20)) return false;
-    return true;
-}
-
+// Room for the QSOs ahead: a record takes at least one line with a "<" in
+// nearly every file, and more bytes than the shortest record of another
+// program's file. Room by all lines would ask a file of blank lines for
+// millions of QSOs that never come; room that stays unused is never
+// touched, and a log that holds more grows the list.
 template <class C>
 qsizetype saetze(const Abtaster<C>& ab) {
+    constexpr qsizetype kuerzestersatz = 16;
     const qsizetype n = ab.groesse();
     qsizetype anzahl = 0;
-    for (qsizetype i = ab.finde(0, n, C('<')); i >= 0; i = ab.finde(i + 1, n, C('<')))
-        if (isteor(ab.text(), n, i)) ++anzahl;
-    if (anzahl > 0) return anzahl + 1;
     for (qsizetype anfang = 0; anfang < n;) {
         const qsizetype lf = ab.finde(anfang, n, C('\n'));
         const qsizetype ende = lf < 0 ? n : lf;
         if (ab.finde(anfang, ende, C('<')) >= 0) ++anzahl;
         anfang = ende + 1;
     }
-    return anzahl;
+    return qMin(anzahl, n / kuerzestersatz + 1);
 }
 
 // Appends the QSOs of the text. The result: whether the text is this
