@@ -5,8 +5,8 @@
 #include "files/eigenform.h"
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
-#include "files/utf8.h"
 #include "log/fehler.h"
+#include "text/utf8.h"
 
 #include <QIODevice>
 #include <QStringDecoder>
@@ -148,7 +148,7 @@ bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
 bool gleichername(QStringView tagname, QStringView name) {
     if (tagname.size() != name.size()) return false;
     for (qsizetype i = 0; i < name.size(); ++i)
-        if (klein(tagname[i].unicode()) != klein(name[i].unicode())) return false;
+        if (gesenkt(tagname[i].unicode()) != gesenkt(name[i].unicode())) return false;
     return true;
 }
 

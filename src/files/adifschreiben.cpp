@@ -1,8 +1,8 @@
 #include "files/adifdatei.h"
 #include "files/adifwerte.h"
-#include "files/codepage.h"
 #include "files/neuedatei.h"
 #include "files/systemfehler.h"
+#include "text/codepage.h"
 
 #include <QFileInfo>
 #include <QIODevice>

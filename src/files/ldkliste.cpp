@@ -1,10 +1,10 @@
 #include "files/ldkliste.h"
 
-#include "files/codepage.h"
 #include "files/dateistand.h"
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
 #include "log/fehler.h"
+#include "text/codepage.h"
 
 #include <QStringDecoder>
 #include <cerrno>
@@ -50,14 +50,4 @@ QStringList ladeldkliste(const QString& datei) {
     wirflesefehler(g.fehler, datei, listengrenze);
     return ldkzeilen(g.puffer.bytes());
 }
-
-bool ldkbekannt(const QStringList& zeilen, const QString& code) {
-    for (const QString& zeile : zeilen) {
-        // No ";" at all gives the empty code, like a line that begins with it.
-        const qsizetype semikolon = zeile.indexOf(u';');
-        const QStringView zeilencode =
-            semikolon < 0 ? QStringView() : QStringView(zeile).left(semikolon);
-        if (zeilencode == code) return true;
-    }
-    return false;
 }

@@ -1,6 +1,6 @@
 #include "files/wiegeschrieben.h"
 
-#include "files/codepage.h"
+#include "text/codepage.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void alsgeschrieben(QString& wert) {
 
 }  // namespace
 
-TQSO wiegeschrieben(TQSO q) {
+Felder wiegeschrieben(Felder q) {
     for (QString* wert : {&q.call, &q.ldk, &q.standort, &q.datum, &q.zeit, &q.band, &q.mode})
         alsgeschrieben(*wert);
     return q;

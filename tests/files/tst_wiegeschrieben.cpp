@@ -10,8 +10,8 @@
 
 namespace {
 
-TQSO qso(const QString& call, const QString& standort) {
-    return TQSO{0, call, "K01", standort, "01.02.2023", "12:34", "20 m", "SSB"};
+Felder qso(const QString& call, const QString& standort) {
+    return {call, "K01", standort, "01.02.2023", "12:34", "20 m", "SSB"};
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ class TestWiegeschrieben : public QObject {
     void werte() {
         QFETCH(QString, eingabe);
         QFETCH(QString, gespeichert);
-        const TQSO q = wiegeschrieben(qso(eingabe, eingabe));
+        const Felder q = wiegeschrieben(qso(eingabe, eingabe));
         QCOMPARE(q.call, gespeichert);
         QCOMPARE(q.standort, gespeichert);
         QCOMPARE(q.ldk, QStringLiteral("K01"));
@@ -75,13 +75,14 @@ class TestWiegeschrieben : public QObject {
         QFETCH(QString, ldk);
         QFETCH(QString, standort);
         QsoListe qsos;
-        const TQSO q =
-            wiegeschrieben({0, call, ldk, standort, "01.02.2023", "12:34", "20 m", "SSB"});
-        qsos.append(q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
+        const Felder q =
+            wiegeschrieben({call, ldk, standort, "01.02.2023", "12:34", "20 m", "SSB"});
+        qsos.append(q);
         QsoListe gelesen;
         const Logstand stand = ladeqsos(gelesen, geschrieben(qsos));
         QCOMPARE(gelesen.count(), 1);
-        QCOMPARE(gelesen.read(0), q);
+        const TQSO& r = gelesen.read(0);
+        QCOMPARE((Felder{r.call, r.ldk, r.standort, r.datum, r.zeit, r.band, r.mode}), q);
         QVERIFY(stand.eigeneform);
     }
 };
