@@ -50,4 +50,3 @@ QStringList ladeldkliste(const QString& datei) {
     wirflesefehler(g.fehler, datei, listengrenze);
     return ldkzeilen(g.puffer.bytes());
 }
-}
