@@ -408,7 +408,7 @@ class TestLogende : public QObject {
         QVERIFY(schreibe("LDK.ADI", alt));
         QsoListe qsos;
         const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
-        qsos.append("DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM");
+        qsos.append({"DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM"});
         std::vector<Endmeldung> meldungen;
         {
             // Only the first call fails: the way round it must work.
