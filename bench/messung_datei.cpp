@@ -1,9 +1,8 @@
 #include "files/adifdatei.h"
+#include "files/neuedatei.h"
 #include "messung.h"
 
-#include <unistd.h>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 int messelesen(const QStringList& argumente) {
@@ -17,24 +16,19 @@ int messelesen(const QStringList& argumente) {
     return 0;
 }
 
-// The write through QSaveFile in three steps, so that the flush to disk that
-// the commit would make is measured apart: write, fsync, commit (rename).
+// The write as the program's end makes it, in two steps, so that the flush
+// to disk is measured apart: write, then flush and rename.
 int messeschreiben(const QStringList& argumente) {
     QsoListe qsos;
     ladeqsos(qsos, argumente.at(1));
     const QString ziel = argumente.at(2);
     const auto start = Uhrzeit::now();
-    QSaveFile datei(ziel);
-    if (!datei.open(QIODevice::WriteOnly)) return 1;
-    schreibeqsos(qsos, datei, ziel);
-    if (!datei.flush()) return 1;
+    Neuedatei datei(ziel);
+    schreibeqsos(qsos, datei.datei(), ziel);
     const auto geschrieben = Uhrzeit::now();
-    if (::fsync(datei.handle()) != 0) return 1;
-    const auto gesynct = Uhrzeit::now();
-    if (!datei.commit()) return 1;
+    datei.ersetze(ziel);
     const auto fertig = Uhrzeit::now();
-    std::printf("schreiben_ms=%.3f flush_ms=%.3f qsos=%d\n",
-                ms(start, geschrieben) + ms(gesynct, fertig), ms(geschrieben, gesynct),
-                qsos.count());
+    std::printf("schreiben_ms=%.3f flush_ms=%.3f qsos=%d\n", ms(start, geschrieben),
+                ms(geschrieben, fertig), qsos.count());
     return 0;
 }

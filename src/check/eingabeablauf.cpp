@@ -1,6 +1,7 @@
 #include "check/eingabeablauf.h"
 
 #include "check/pruefung.h"
+#include "files/wiegeschrieben.h"
 #include "log/listung.h"
 #include "log/qsoliste.h"
 
@@ -14,10 +15,11 @@ Felder felderaus(const TQSO& q) {
 int speichere(const Eingabestand& e, QsoListe& qsos, const QStringList& ldkliste) {
     const int code = pruefefelder(e.schnappschuss, e.B1, qsos, ldkliste);
     if (code != 0) return code;
+    const Felder gespeichert = wiegeschrieben(e.schnappschuss);
     if (e.B1 == u"Speichern")
-        qsos.append(e.schnappschuss);
+        qsos.append(gespeichert);
     else
-        qsos.overwrite(e.qsonummer, e.schnappschuss);
+        qsos.overwrite(e.qsonummer, gespeichert);
     return 0;
 }
 

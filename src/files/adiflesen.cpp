@@ -4,14 +4,14 @@
 #include "files/anhaenger.h"
 #include "files/eigenform.h"
 #include "files/ganzlesen.h"
-#include "files/systemfehler.h"
+#include "files/lesedatei.h"
+#include "log/fehler.h"
 #include "text/utf8.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#include <QFile>
 #include <QIODevice>
+#include <QStringDecoder>
 #include <cerrno>
+#include <optional>
 
 using namespace adif;
 
@@ -81,15 +81,23 @@ void lieszeilen(Abtaster<C>& ab, Senke& senke, bool vollstaendig) {
     }
 }
 
-// Room for the QSOs ahead: a record takes at least one line in nearly every
-// file, and room that stays unused is never touched.
+// Room for the QSOs ahead: a record takes at least one line with a "<" in
+// nearly every file, and more bytes than the shortest record of another
+// program's file. Room by all lines would ask a file of blank lines for
+// millions of QSOs that never come; room that stays unused is never
+// touched, and a log that holds more grows the list.
 template <class C>
-qsizetype zeilen(const Abtaster<C>& ab) {
-    qsizetype anzahl = 1;
-    for (qsizetype i = ab.finde(0, ab.groesse(), C('\n')); i >= 0;
-         i = ab.finde(i + 1, ab.groesse(), C('\n')))
-        ++anzahl;
-    return anzahl;
+qsizetype saetze(const Abtaster<C>& ab) {
+    constexpr qsizetype kuerzestersatz = 16;
+    const qsizetype n = ab.groesse();
+    qsizetype anzahl = 0;
+    for (qsizetype anfang = 0; anfang < n;) {
+        const qsizetype lf = ab.finde(anfang, n, C('\n'));
+        const qsizetype ende = lf < 0 ? n : lf;
+        if (ab.finde(anfang, ende, C('<')) >= 0) ++anzahl;
+        anfang = ende + 1;
+    }
+    return qMin(anzahl, n / kuerzestersatz + 1);
 }
 
 // Appends the QSOs of the text. The result: whether the text is this
@@ -97,7 +105,7 @@ qsizetype zeilen(const Abtaster<C>& ab) {
 template <class C>
 bool lies(QsoListe& qsos, const C* text, qsizetype n, bool vollstaendig) {
     Abtaster<C> ab(text, n);
-    const qsizetype erwartet = qMin<qsizetype>(zeilen(ab), 1 << 30);
+    const qsizetype erwartet = qMin<qsizetype>(saetze(ab), 1 << 30);
     qsos.reserve(qsos.count() + static_cast<int>(erwartet));
     Anhaenger<C> senke(qsos, text);
     Eigenform<C> form;
@@ -112,11 +120,20 @@ bool lies16(QsoListe& qsos, const QString& text, bool vollstaendig) {
     return false;
 }
 
+// Some Windows editors save a log as UTF-16 with its byte-order mark.
+std::optional<QStringConverter::Encoding> utf16(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE")) return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF")) return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 // A file exactly in our own form is ours, in the code page, even where its
 // bytes happen to be valid UTF-8 as well: every file is read so first, and
 // only one that is not ours is looked at again for UTF-8, which the files
 // of other programs are, and for the code page all others.
 bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
+    if (const auto kodierung = utf16(bytes))
+        return lies16(qsos, QStringDecoder(*kodierung).decode(bytes.sliced(2)), vollstaendig);
     if (utf8::hatbom(bytes)) return lies16(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig);
     QsoListe codepage;
     const bool eigen = lies<char>(codepage, bytes.data(), bytes.size(), vollstaendig);
@@ -125,17 +142,6 @@ bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
     qsos.append(std::move(codepage));
     return eigen;
 }
-
-class Deskriptor {
-  public:
-    explicit Deskriptor(int fd) : fd_(fd) {}
-    ~Deskriptor() { ::close(fd_); }
-    Deskriptor(const Deskriptor&) = delete;
-    Deskriptor& operator=(const Deskriptor&) = delete;
-
-  private:
-    int fd_;
-};
 
 // Only A to Z are the capitals of a to z here, as in the reader: Qt's
 // case folding would also take the Kelvin sign for a k.
@@ -187,14 +193,11 @@ Logstand ladeqsos(QsoListe& qsos, QIODevice& quelle, const QString& name) {
 }
 
 Logstand ladeqsos(QsoListe& qsos, const QString& datei) {
-    errno = 0;
-    const int fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw systemfehler(datei);
-    const Deskriptor halter(fd);
-    const Dateistand stand = Dateistand::vondeskriptor(fd);
-    const Gelesen g = liesganz(fd, stand.groesse);
+    const Deskriptor halter(oeffnezumlesen(datei));
+    const Dateistand stand = Dateistand::vondeskriptor(halter.fd());
+    const Gelesen g = liesganz(halter.fd(), stand.groesse, loggrenze);
     Logstand s = ladeqsos(qsos, g.puffer.bytes(), g.fehler == 0);
-    if (g.fehler != 0) throw EAFehler::ausSystemcode(g.fehler, datei);
+    wirflesefehler(g.fehler, datei, loggrenze);
     s.stand = stand;
     return s;
 }

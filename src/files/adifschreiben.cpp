@@ -1,10 +1,11 @@
 #include "files/adifdatei.h"
 #include "files/adifwerte.h"
-#include "text/codepage.h"
+#include "files/neuedatei.h"
 #include "files/systemfehler.h"
+#include "text/codepage.h"
 
+#include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -183,12 +184,12 @@ void schreibeqsos(const QsoListe& qsos, QIODevice& ziel, const QString& name) {
     if (block.groesse() > 0) schreibeblock(ziel, block, name);
 }
 
+// A link named LDK.ADI stays a link: the file it points to is replaced.
 void schreibeqsos(const QsoListe& qsos, const QString& datei) {
-    QSaveFile ziel(datei);
-    errno = 0;
-    // Unbuffered, so that a failing write shows at once, with its code.
-    if (!ziel.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw systemfehler(datei);
-    schreibeqsos(qsos, ziel, datei);
-    errno = 0;
-    if (!ziel.commit()) throw systemfehler(datei);
+    const QFileInfo info(datei);
+    const QString ziel = info.isSymLink() ? info.symLinkTarget() : datei;
+    Neuedatei neu(ziel);
+    neu.wie(ziel);
+    schreibeqsos(qsos, neu.datei(), datei);
+    neu.ersetze(ziel);
 }

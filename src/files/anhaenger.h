@@ -7,10 +7,10 @@
 #include "files/adifabtaster.h"
 #include "files/adifsatz.h"
 #include "files/adifwerte.h"
-#include "text/codepage.h"
 #include "files/textblock.h"
 #include "files/wertpuffer.h"
 #include "log/qsoliste.h"
+#include "text/codepage.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,8 +1,11 @@
 #include "files/beiseite.h"
 
+#include "files/lesedatei.h"
 #include "files/neuedatei.h"
 #include "files/systemfehler.h"
 
+#include <unistd.h>
+#include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 
@@ -10,9 +13,14 @@ namespace {
 
 constexpr qint64 stueck = 1024 * 1024;
 
+// Only a plain file is copied: a named pipe or a device under the log's name
+// would hold up the end of the run, or never end.
 void oeffne(QFile& datei) {
-    errno = 0;
-    if (!datei.open(QIODevice::ReadOnly)) throw systemfehler(datei.fileName());
+    const int fd = oeffnezumlesen(datei.fileName());
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EAFehler::ausSystemcode(EIO, datei.fileName());
+    }
 }
 
 QByteArray lies(QFile& datei) {
@@ -23,14 +31,14 @@ QByteArray lies(QFile& datei) {
     return teil;
 }
 
-void kopiere(QFile& von, QFile& nach) {
+void kopiere(QFile& von, Neuedatei& nach) {
     for (QByteArray teil = lies(von); !teil.isEmpty(); teil = lies(von)) {
         errno = 0;
-        if (nach.write(teil) != teil.size()) throw systemfehler(nach.fileName());
+        if (nach.datei().write(teil) != teil.size()) throw systemfehler(nach.name());
     }
 }
 
-// The copy is read back from the disk and must hold the same bytes.
+// The copy is read back and must hold the same bytes.
 void vergleiche(const QString& original, const QString& kopie) {
     QFile a(original);
     QFile b(kopie);
@@ -54,20 +62,16 @@ Beiseitegrund beiseitegrund(const Logstand& gelesen, const Dateistand& jetzt) {
     return Beiseitegrund::keiner;
 }
 
+// The copy is checked before it takes its name: a copy that is not whole
+// must not look like one.
 QString legebeiseite(const QString& datei) {
     const QFileInfo info(datei);
     QFile von(datei);
     oeffne(von);
-    const auto kopie =
-        legeneuan(info.path(), info.completeBaseName() + QStringLiteral("-alt"), info.suffix());
-    try {
-        kopiere(von, *kopie);
-        schliesseab(*kopie);
-        vergleiche(datei, kopie->fileName());
-    } catch (const EAFehler&) {
-        // A copy that is not whole must not look like one.
-        kopie->remove();
-        throw;
-    }
-    return kopie->fileName();
+    const QString stamm = info.completeBaseName() + QStringLiteral("-alt");
+    Neuedatei kopie(QDir(info.path()).filePath(stamm + u'.' + info.suffix()));
+    kopie.wie(datei);
+    kopiere(von, kopie);
+    vergleiche(datei, kopie.name());
+    return kopie.benenne(info.path(), stamm, info.suffix());
 }

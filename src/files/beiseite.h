@@ -17,6 +17,7 @@ enum class Beiseitegrund {
 Beiseitegrund beiseitegrund(const Logstand& gelesen, const Dateistand& jetzt);
 
 // Copies the file under a free name beside it ("LDK-alt-1.ADI") and checks
-// the copy against it; returns the copy's name. A copy that fails is
-// removed, and the I/O error is raised.
+// the copy against it; returns the copy's name. Until then the copy has a
+// temporary name, so that a copy that fails or is cut off by a kill never
+// looks like a whole one; the I/O error is raised.
 QString legebeiseite(const QString& datei);

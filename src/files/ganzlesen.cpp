@@ -24,9 +24,14 @@ Gelesen liesganz(QIODevice& quelle) {
     return g;
 }
 
-Gelesen liesganz(int fd, qint64 erwartet) {
+Gelesen liesganz(int fd, qint64 erwartet, qint64 grenze) {
+    if (erwartet > grenze) return Gelesen{Lesepuffer(), EFBIG};
     Gelesen g{Lesepuffer(qMax<qint64>(erwartet, 0) + 1)};
     for (;;) {
+        if (g.puffer.bytes().size() > grenze) {
+            g.fehler = EFBIG;
+            break;
+        }
         g.puffer.platzfuereinbyte();
         const ssize_t r = ::read(fd, g.puffer.frei(), static_cast<size_t>(g.puffer.freiplatz()));
         if (r < 0 && errno == EINTR) continue;

@@ -18,5 +18,7 @@ struct Gelesen {
 // From the current position to the end.
 Gelesen liesganz(QIODevice& quelle);
 
-// An open file of the expected size; it may grow or shrink meanwhile.
-Gelesen liesganz(int fd, qint64 erwartet);
+// An open file of the expected size; it may grow or shrink meanwhile. A
+// file of more than grenze bytes fails with EFBIG: one larger from the
+// start is not read at all, one that grows past it keeps what was read.
+Gelesen liesganz(int fd, qint64 erwartet, qint64 grenze);

@@ -1,13 +1,13 @@
 #include "files/ldkliste.h"
 
-#include "text/codepage.h"
+#include "files/dateistand.h"
+#include "files/ganzlesen.h"
+#include "files/lesedatei.h"
 #include "log/fehler.h"
+#include "text/codepage.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -23,44 +23,6 @@ QString dekodiert(QByteArrayView bytes) {
         if (bytes.startsWith(m.bytes))
             return QStringDecoder(m.kodierung).decode(bytes.sliced(m.bytes.size()));
     return codepage::ausansi(bytes);
-}
-
-// The last errno of the C library, never 0, so that a failure is never
-// mistaken for success further up.
-int systemcode() {
-    return errno != 0 ? errno : EIO;
-}
-
-struct Schliesser {
-    void operator()(std::FILE* datei) const { std::fclose(datei); }
-};
-using Datei = std::unique_ptr<std::FILE, Schliesser>;
-
-// Qt's file classes do not give the system's error code, so the file is read
-// through the C library; errno is taken right after the call that failed.
-Datei oeffne(const QString& name) {
-    errno = 0;
-#ifdef Q_OS_WIN
-    Datei datei(_wfopen(reinterpret_cast<const wchar_t*>(name.utf16()), L"rb"));
-#else
-    Datei datei(std::fopen(QFile::encodeName(name).constData(), "rb"));
-#endif
-    if (!datei) throw EAFehler::ausSystemcode(systemcode(), name);
-    return datei;
-}
-
-QByteArray liesdatei(const QString& name) {
-    const Datei datei = oeffne(name);
-    QByteArray inhalt;
-    char puffer[65536];
-    for (;;) {
-        errno = 0;
-        const size_t gelesen = std::fread(puffer, 1, sizeof puffer, datei.get());
-        // A directory opens on some systems and fails only here.
-        if (std::ferror(datei.get())) throw EAFehler::ausSystemcode(systemcode(), name);
-        inhalt.append(puffer, static_cast<qsizetype>(gelesen));
-        if (gelesen < sizeof puffer) return inhalt;
-    }
 }
 
 }  // namespace
@@ -82,5 +44,9 @@ QStringList ldkzeilen(QByteArrayView bytes) {
 }
 
 QStringList ladeldkliste(const QString& datei) {
-    return ldkzeilen(liesdatei(datei));
+    const Deskriptor halter(oeffnezumlesen(datei));
+    const Gelesen g =
+        liesganz(halter.fd(), Dateistand::vondeskriptor(halter.fd()).groesse, listengrenze);
+    wirflesefehler(g.fehler, datei, listengrenze);
+    return ldkzeilen(g.puffer.bytes());
 }

@@ -2,15 +2,52 @@
 
 #include <QFile>
 #include <QString>
-#include <memory>
 
-// A new file under a name that no file has yet: "stamm-1.endung",
-// "stamm-2.endung", ... in the folder. It is created exclusively, so that
-// no other program can take the same name at the same moment. Raises the
-// I/O error of the first failure that is not a name already taken.
-std::unique_ptr<QFile> legeneuan(const QString& ordner, const QString& stamm,
-                                 const QString& endung);
+// The calls that put a new file on the disk and give it its name. Tests put
+// failing ones in their place, to see that a flush or a rename that fails
+// leaves every former file as it was.
+struct Plattenaufrufe {
+    int (*sync)(int fd);
+    // ersetzen false: fails with EEXIST when the name is taken.
+    int (*umbenennen)(const char* von, const char* nach, bool ersetzen);
+};
+Plattenaufrufe& plattenaufrufe();
 
-// Puts what was written on the disk and closes the file; raises the I/O
-// error.
-void schliesseab(QFile& datei);
+// The ending of the temporary names: the final name, a dot and six letters
+// or digits ("LDK.ADI.a1B2c3").
+constexpr int zufallszeichen = 6;
+
+// A file that comes into being under a temporary name beside the name it is
+// meant to have, and takes that name only once it is complete and on the
+// disk: so a crash or a kill never leaves half a file under a name the user
+// relies on. Gone when it is dropped unfinished. Every failure raises the
+// I/O error.
+class Neuedatei {
+  public:
+    // The temporary name is vorbild with "." and six characters behind it.
+    explicit Neuedatei(const QString& vorbild);
+    ~Neuedatei();
+    Neuedatei(const Neuedatei&) = delete;
+    Neuedatei& operator=(const Neuedatei&) = delete;
+
+    QFile& datei() { return datei_; }
+    const QString& name() const { return name_; }
+
+    // Owner and mode of the file that it will replace or copies, where the
+    // system allows; a run as root in the user's folder must not take the
+    // log from the user.
+    void wie(const QString& vorgaenger);
+
+    // On the disk, then in the place of the file of that name.
+    void ersetze(const QString& ziel);
+    // On the disk, then under the first free name "stamm-N.endung" in the
+    // folder; returns that name.
+    QString benenne(const QString& ordner, const QString& stamm, const QString& endung);
+
+  private:
+    void aufdieplatte(const QString& fuer);
+
+    QString name_;
+    QFile datei_;
+    bool fertig_ = false;
+};

@@ -2,20 +2,14 @@
 
 #include "files/adifdatei.h"
 #include "files/neuedatei.h"
-#include "log/fehler.h"
 
 #include <QDir>
 
 QString schreibeneu(const QsoListe& qsos, const QString& ordner, const QString& stamm) {
-    const auto datei = legeneuan(ordner, stamm, QStringLiteral("ADI"));
-    try {
-        schreibeqsos(qsos, *datei, datei->fileName());
-        schliesseab(*datei);
-    } catch (const EAFehler&) {
-        datei->remove();
-        throw;
-    }
-    return datei->fileName();
+    const QString endung = QStringLiteral("ADI");
+    Neuedatei neu(QDir(ordner).filePath(stamm + u'.' + endung));
+    schreibeqsos(qsos, neu.datei(), neu.name());
+    return neu.benenne(ordner, stamm, endung);
 }
 
 QStringList rettungsordner() {

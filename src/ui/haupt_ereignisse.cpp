@@ -1,5 +1,6 @@
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
+#include "ui/hinweisbox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -39,6 +40,14 @@ void TForm1::verbindeereignisse() {
         flaeche->setMouseTracking(true);
     }
     lkartora->setAttribute(Qt::WA_NoMousePropagation);
+    // A field takes no more than its maximum; what a paste brings beyond it
+    // would be cut off without a word.
+    for (QLineEdit* feld : {ecall, eldk, estandort, edatum, ezeit})
+        connect(feld, &QLineEdit::inputRejected, this, [feld] {
+            zeigehinweisbox(QStringLiteral("Das Feld nimmt höchstens %1 Zeichen auf; was darüber "
+                                           "hinausging, wurde nicht übernommen.")
+                                .arg(feld->maxLength()));
+        });
 }
 
 namespace {

@@ -11,7 +11,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 inline QByteArray geschrieben(const QsoListe& qsos) {
     QBuffer puffer;
@@ -30,6 +32,24 @@ inline bool schreibe(const QString& name, const QByteArray& bytes) {
     QFile f(name);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// A fresh folder as the working directory while it lives; each test of a
+// class that holds one in an optional begins in an empty folder.
+class Arbeitsordner {
+  public:
+    Arbeitsordner() : vorher_(QDir::currentPath()) {
+        gut_ = ordner_.isValid() && QDir::setCurrent(ordner_.path());
+    }
+    ~Arbeitsordner() { QDir::setCurrent(vorher_); }
+    Arbeitsordner(const Arbeitsordner&) = delete;
+    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
+    bool gut() const { return gut_; }
+
+  private:
+    QString vorher_;
+    QTemporaryDir ordner_;
+    bool gut_ = false;
+};
 
 // A folder that not even root may write into, while the guard lives.
 class Schreibschutz {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -367,6 +368,27 @@ class TestAdifDatei : public QObject {
                                          "beck")
             << false;
     }
+    // A log saved as UTF-16 by an editor reads by its tags, in either byte
+    // order; it is not our form, so the next end sets it aside.
+    void utf16_data() {
+        QTest::addColumn<int>("kodierung");
+        QTest::addColumn<QByteArray>("marke");
+        QTest::newRow("UTF-16 LE") << int(QStringConverter::Utf16LE) << QByteArray("\xFF\xFE");
+        QTest::newRow("UTF-16 BE") << int(QStringConverter::Utf16BE) << QByteArray("\xFE\xFF");
+    }
+    void utf16() {
+        QFETCH(int, kodierung);
+        QFETCH(QByteArray, marke);
+        const QString text = codepage::ausansi(eigenezeile) +
+                             QStringLiteral("<call:5>DK9XY <qth:8>Lübeck ☺ <eor>\n");
+        QStringEncoder kodierer(static_cast<QStringConverter::Encoding>(kodierung));
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, marke + QByteArray(kodierer.encode(text)));
+        QCOMPARE(alszeilen(qsos), (QStringList{"DL1ABC|K01|Bad Homburg|01.02.2023|12:34|20 m|SSB",
+                                               "DK9XY||Lübeck ☺||||"}));
+        QVERIFY(!stand.eigeneform);
+    }
+
     void eigeneform() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, eigen);

@@ -2,7 +2,12 @@
 #include "files/beiseite.h"
 #include "files/logende.h"
 #include "files/logproben.h"
+#include "files/neuedatei.h"
+#include "files/seitendateien.h"
 
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +18,7 @@
 #include <QThread>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -25,7 +31,8 @@ QsoListe liste(int anzahl, const QString& vorsilbe = QStringLiteral("DL")) {
 }
 
 QStringList eintraege(const QString& ordner = QStringLiteral(".")) {
-    return QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 // The messages as text: "Fehler: ..." or "Hinweis: ...".
@@ -78,22 +85,62 @@ int schreibehelfer() {
     return 0;
 }
 
+// Run as a child: the flush to disk says so and then never returns, so that
+// the child can be killed with the file written in full but not yet named.
+int haengtbeimsync(const QString& was) {
+    plattenaufrufe().sync = [](int) {
+        std::puts("synct");
+        std::fflush(stdout);
+        for (;;) ::pause();
+        return 0;
+    };
+    if (was == "beiseite") legebeiseite(QStringLiteral("LDK.ADI"));
+    if (was == "schreibe") schreibeqsos(liste(10, "DK"), QStringLiteral("LDK.ADI"));
+    return 0;
+}
+
+// The given call to the disk fails with EIO while the guard lives: a flush of a disk that is going
+// away, a rename refused.
+class Stoerung {
+  public:
+    Stoerung(const QString& was, int ab) : vorher_(plattenaufrufe()) {
+        zaehler = 0;
+        abwann = ab;
+        if (was == "sync")
+            plattenaufrufe().sync = [](int fd) {
+                return ++zaehler == abwann ? (errno = EIO, -1) : ::fdatasync(fd);
+            };
+        if (was == "umbenennen")
+            plattenaufrufe().umbenennen = [](const char* von, const char* nach, bool ersetzen) {
+                return ++zaehler == abwann ? (errno = EIO, -1)
+                                           : echt.umbenennen(von, nach, ersetzen);
+            };
+        echt = vorher_;
+    }
+    ~Stoerung() { plattenaufrufe() = vorher_; }
+    Stoerung(const Stoerung&) = delete;
+    Stoerung& operator=(const Stoerung&) = delete;
+
+  private:
+    static inline int zaehler = 0;
+    static inline int abwann = 0;
+    static inline Plattenaufrufe echt{};
+    Plattenaufrufe vorher_;
+};
+
 }  // namespace
 
 class TestLogende : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    std::optional<Arbeitsordner> ordner_;
 
   private slots:
     void init() {
-        vorher_ = QDir::currentPath();
-        ordner_ = {};
-        QVERIFY(ordner_.isValid());
-        QVERIFY(QDir::setCurrent(ordner_.path()));
+        ordner_.emplace();
+        QVERIFY(ordner_->gut());
     }
-    void cleanup() { QDir::setCurrent(vorher_); }
+    void cleanup() { ordner_.reset(); }
 
     void beiseitegrund_data() {
         QTest::addColumn<QByteArray>("anfang");  // empty: no file at start
@@ -334,11 +381,151 @@ class TestLogende : public QObject {
         QVERIFY2(danach == alt || danach == neu, qPrintable(QString::number(danach.size())));
         if (warteauf == "fertig") QCOMPARE(danach, neu);
     }
+
+    // A flush or a rename that fails is a write that failed: no file of
+    // ours takes a name it cannot be sure of, the former log stays, and the
+    // log of the run goes the rescue way, with a word to the user.
+    void plattenfehler_data() {
+        QTest::addColumn<bool>("fremdeform");
+        QTest::addColumn<QString>("stoerung");
+        QTest::addColumn<QStringList>("danach");  // the folder's entries
+        QTest::addColumn<QString>("hinweis");     // in the last message
+        const QStringList rettung{"LDK.ADI", "heim"};
+        const QStringList neben{"LDK-neu-1.ADI", "LDK.ADI", "heim"};
+        QTest::newRow("Flush des neuen Logs") << false << "sync" << rettung << "LDK-Rettung-1.ADI";
+        QTest::newRow("Umbenennen des neuen Logs")
+            << false << "umbenennen" << rettung << "LDK-Rettung-1.ADI";
+        QTest::newRow("Flush der Kopie") << true << "sync" << neben << "„LDK-neu-1.ADI“";
+        QTest::newRow("Umbenennen der Kopie") << true << "umbenennen" << neben << "„LDK-neu-1.ADI“";
+    }
+    void plattenfehler() {
+        QFETCH(bool, fremdeform);
+        QFETCH(QString, stoerung);
+        QFETCH(QStringList, danach);
+        QFETCH(QString, hinweis);
+        QVERIFY(QDir().mkdir("heim"));
+        const QByteArray alt = fremdeform ? fremd : geschrieben(liste(3));
+        QVERIFY(schreibe("LDK.ADI", alt));
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
+        qsos.append({"DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM"});
+        std::vector<Endmeldung> meldungen;
+        {
+            // Only the first call fails: the way round it must work.
+            const Stoerung stoerung_(stoerung, 1);
+            meldungen = schliesselog(qsos, stand, "LDK.ADI", {QDir::current().filePath("heim")});
+        }
+        const QStringList t = texte(meldungen);
+        QCOMPARE(t.size(), 2);
+        QCOMPARE(fehlercode(meldungen[0]), EIO);
+        QVERIFY2(t[1].startsWith("Hinweis: ") && t[1].contains(hinweis), qPrintable(t[1]));
+        QCOMPARE(inhalt("LDK.ADI"), alt);
+        QCOMPARE(eintraege(), danach);
+        const bool daneben = danach.contains("LDK-neu-1.ADI");
+        QCOMPARE(inhalt(daneben ? "LDK-neu-1.ADI" : "heim/LDK-Rettung-1.ADI"), geschrieben(qsos));
+        QCOMPARE(eintraege("heim"), daneben ? QStringList() : QStringList{"LDK-Rettung-1.ADI"});
+    }
+
+    // Killed with the new file complete but not yet named: no backup's name
+    // stands on a file that may be a part, the log is the former one, and
+    // the next start finds what was left: a copy it removes, a log of the
+    // run it names.
+    void abbruchvordemnamen_data() {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<bool>("fremdeform");
+        QTest::addColumn<int>("abgebrochen");  // left for the user to see
+        QTest::newRow("Kopie der bisherigen Datei") << "beiseite" << true << 0;
+        QTest::newRow("neues Log") << "schreibe" << false << 1;
+    }
+    void abbruchvordemnamen() {
+        QFETCH(QString, was);
+        QFETCH(bool, fremdeform);
+        QFETCH(int, abgebrochen);
+        const QByteArray alt = fremdeform ? fremd : geschrieben(liste(3));
+        QVERIFY(schreibe("LDK.ADI", alt));
+        QProcess kind;
+        kind.setWorkingDirectory(QDir::currentPath());
+        kind.start(QCoreApplication::applicationFilePath(), {"--haengt", was});
+        QVERIFY(kind.waitForStarted());
+        QString gesagt;
+        while (!gesagt.contains("synct") && kind.waitForReadyRead(60000))
+            gesagt += QString::fromLatin1(kind.readAllStandardOutput());
+        QVERIFY2(gesagt.contains("synct"), qPrintable(gesagt));
+        kind.kill();
+        QVERIFY(kind.waitForFinished(60000));
+        QCOMPARE(inhalt("LDK.ADI"), alt);
+        QCOMPARE(eintraege().size(), 2);
+        QVERIFY2(!eintraege().join(' ').contains("-alt-"), qPrintable(eintraege().join(' ')));
+
+        const Seitendateien seiten = seitendateien("LDK.ADI", {});
+        QCOMPARE(seiten.daneben, QStringList());
+        QCOMPARE(seiten.abgebrochen.size(), abgebrochen);
+        QCOMPARE(eintraege().size(), 1 + abgebrochen);
+        if (abgebrochen > 0) {
+            QVERIFY(seiten.abgebrochen[0].startsWith("LDK.ADI."));
+            QVERIFY2(seitenhinweis("LDK.ADI", seiten).contains("„" + seiten.abgebrochen[0] + "“"),
+                     qPrintable(seitenhinweis("LDK.ADI", seiten)));
+        }
+    }
+
+    // The rewrite keeps the mode of the log, and its owner when the program
+    // runs as root in the user's folder; the backup copy too.
+    void rechte_data() {
+        QTest::addColumn<bool>("fremdeform");
+        QTest::newRow("eigene Form, neu geschrieben") << false;
+        QTest::newRow("fremde Form, beiseitegelegt") << true;
+    }
+    void rechte() {
+        QFETCH(bool, fremdeform);
+        QVERIFY(schreibe("LDK.ADI", fremdeform ? fremd : geschrieben(liste(3))));
+        QVERIFY(::chmod("LDK.ADI", 0604) == 0);
+        const bool root = ::geteuid() == 0;
+        const uid_t besitzer = root ? 4321 : ::geteuid();
+        const gid_t gruppe = root ? 4322 : ::getegid();
+        if (root) QVERIFY(::chown("LDK.ADI", besitzer, gruppe) == 0);
+        QsoListe qsos;
+        const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
+        schliesselog(qsos, stand, "LDK.ADI", {});
+        QStringList dateien{"LDK.ADI"};
+        if (fremdeform) dateien << "LDK-alt-1.ADI";
+        QCOMPARE(eintraege().size(), dateien.size());
+        for (const QString& d : dateien) {
+            struct stat s {};
+            QVERIFY(::stat(QFile::encodeName(d).constData(), &s) == 0);
+            QCOMPARE(s.st_mode & 07777, mode_t(0604));
+            QCOMPARE(s.st_uid, besitzer);
+            QCOMPARE(s.st_gid, gruppe);
+        }
+    }
+
+    // A named pipe or a device under the log's name is neither waited for
+    // nor copied without end: it stays, and the log goes beside it.
+    void sonderdatei_data() {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("benannte Pipe") << "fifo";
+        QTest::newRow("Nullgerät") << "null";
+    }
+    void sonderdatei() {
+        QFETCH(QString, art);
+        if (art == "fifo") QVERIFY(::mkfifo("LDK.ADI", 0600) == 0);
+        if (art == "null") QVERIFY(::symlink("/dev/zero", "LDK.ADI") == 0);
+        const QsoListe qsos = liste(2);
+        const std::vector<Endmeldung> meldungen = schliesselog(qsos, Logstand(), "LDK.ADI", {});
+        const QStringList t = texte(meldungen);
+        QCOMPARE(t.size(), 2);
+        QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains("keine gewöhnliche Datei"),
+                 qPrintable(t[0]));
+        QVERIFY2(t[1].contains("„LDK-neu-1.ADI“"), qPrintable(t[1]));
+        QCOMPARE(inhalt("LDK-neu-1.ADI"), geschrieben(qsos));
+        QCOMPARE(eintraege(), (QStringList{"LDK-neu-1.ADI", "LDK.ADI"}));
+    }
 };
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--schreibe") == 0) return schreibehelfer();
+    if (argc > 2 && qstrcmp(argv[1], "--haengt") == 0)
+        return haengtbeimsync(QString::fromLatin1(argv[2]));
     TestLogende test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -226,6 +226,29 @@ class TestAktionen : public QObject {
         QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("speichern"));
     }
 
+    // What the log file cannot hold is shown at once: a new or changed QSO is
+    // listed as the file will keep it, blanks at the ends gone and letters
+    // outside the code page as "?".
+    void gespeichertWieImLog_data() {
+        QTest::addColumn<bool>("aendern");
+        QTest::newRow("neues QSO") << false;
+        QTest::newRow("geändertes QSO") << true;
+    }
+    void gespeichertWieImLog() {
+        QFETCH(bool, aendern);
+        TForm1 f;
+        QVERIFY(starte(f, aendern ? QList<TQSO>{qso("DA1AA", "K02")} : QList<TQSO>{}));
+        if (aendern) {
+            klickzeile(f, 1);
+            bediene(f, f.btnaendern);
+        }
+        gibein(f, {" dl1abc ", "k01", QStringLiteral("łódź "), "1.2.23", "1234", "20 m", "SSB"});
+        bediene(f, f.btnb1);
+        QCOMPARE(zeilen(f).value(0), QStringLiteral("1|DL1ABC|K01|?ód?|01.02.2023|12:34|20 m|SSB"));
+        QCOMPARE(f.qsos.read(0),
+                 (TQSO{0, "DL1ABC", "K01", "?ód?", "01.02.2023", "12:34", "20 m", "SSB"}));
+    }
+
     // The time is typed last and the button clicked straight away: the click
     // takes the focus first, so the save sees the completed time.
     void knopfklickVervollstaendigtZuerst() {

@@ -4,6 +4,7 @@
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 
+#include <sys/stat.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
@@ -42,10 +43,11 @@ QsoListe liste(int anzahl) {
 }
 
 // "keine": no file; "ordner": a folder of that name, which cannot be read;
-// else the file's content.
+// "fifo": a named pipe that no one writes into; else the file's content.
 bool lege(const QString& name, const QByteArray& was) {
     if (was == "keine") return true;
     if (was == "ordner") return QDir().mkdir(name);
+    if (was == "fifo") return ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0;
     return schreibe(name, was);
 }
 
@@ -111,6 +113,9 @@ class TestHauptStart : public QObject {
             QTest::addRow("beide unlesbar, %s", art)
                 << QByteArray("ordner") << QByteArray("ordner") << QStringList() << 0
                 << QStringList{"LDKLISTE.CSV", "LDK.ADI"} << nebenher;
+            QTest::addRow("beide benannte Pipes, %s", art)
+                << QByteArray("fifo") << QByteArray("fifo") << QStringList() << 0
+                << QStringList{"LDKLISTE.CSV", "LDK.ADI"} << nebenher;
         }
     }
     void start() {
@@ -138,6 +143,32 @@ class TestHauptStart : public QObject {
         QCOMPARE(form.eingabe.B1, QString());
         QCOMPARE(form.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(qsos));
         QCOMPARE(form.liste->listenzeilen(), qsos);
+    }
+
+    // Files of ours that the start does not read are named once, after the
+    // first view is built, so that the user can take their QSOs in.
+    void seitendateien_data() {
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QStringList>("genannt");
+        QTest::newRow("keine") << QStringList{"LDK.ADI", "LDK.ADI.bak"} << QStringList();
+        QTest::newRow("daneben und gerettet")
+            << QStringList{"LDK.ADI", "LDK-alt-1.ADI", "LDK-neu-2.ADI", "heim/LDK-Rettung-1.ADI"}
+            << QStringList{"LDK-alt-1.ADI", "LDK-neu-2.ADI", "LDK-Rettung-1.ADI"};
+        QTest::newRow("abgebrochener Lauf, ohne Log")
+            << QStringList{"LDK.ADI.a1B2c3"} << QStringList{"LDK.ADI.a1B2c3"};
+    }
+    void seitendateien() {
+        QFETCH(QStringList, dateien);
+        QFETCH(QStringList, genannt);
+        for (const QString& d : dateien) QVERIFY(schreibe(d, geschrieben(liste(1))));
+        TForm1 form;
+        form.FormCreate();
+        zeigeanstehendeboxen();
+        QCOMPARE(form.qsos.count(), dateien.contains("LDK.ADI") ? 1 : 0);
+        QCOMPARE(faenger_.boxen.size(), genannt.isEmpty() ? 0 : 1);
+        for (const QString& d : genannt)
+            QVERIFY2(faenger_.boxen[0].startsWith("Hinweis: ") && faenger_.boxen[0].contains(d),
+                     qPrintable(faenger_.boxen[0]));
     }
 
     void endeeigenedatei() {

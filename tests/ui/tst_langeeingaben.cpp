@@ -83,6 +83,25 @@ class TestLangeEingaben : public QObject {
         QCOMPARE(f.qsos.count(), 0);
         QCOMPARE(e->text(), danach);
     }
+
+    // A paste beyond what a field takes is cut, and the user is told so.
+    void ueberdiehoechstlaenge_data() {
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("Call") << "ecall";
+        QTest::newRow("Ort") << "estandort";
+    }
+    void ueberdiehoechstlaenge() {
+        QFETCH(QString, feld);
+        TForm1 f;
+        QVERIFY(starte(f));
+        QLineEdit* e = textfeld(f, feld);
+        // More than the longest text a field takes.
+        const QString text(40000, u'X');
+        const Meldung m = mitmeldung(f, [&] { gibin(e, text, true); });
+        QVERIFY(m.gezeigt);
+        QVERIFY2(m.text.contains(QString::number(e->maxLength())), qPrintable(m.text));
+        QCOMPARE(e->text(), text.left(e->maxLength()));
+    }
 };
 
 QTEST_MAIN(TestLangeEingaben)

@@ -1,0 +1,76 @@
+#include "files/seitendateien.h"
+
+#include "files/neuedatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+QRegularExpression muster(const QString& stamm, const QString& zusatz, const QString& endung,
+                          bool temporaer) {
+    const QString name =
+        QRegularExpression::escape(stamm + zusatz) +
+        (temporaer ? QString() : QStringLiteral("-[0-9]+")) + "\\." +
+        QRegularExpression::escape(endung) +
+        (temporaer ? QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(zufallszeichen) : QString());
+    return QRegularExpression(QRegularExpression::anchoredPattern(name));
+}
+
+QStringList dateien(const QString& ordner, const QRegularExpression& welche) {
+    QStringList namen;
+    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::System, QDir::Name))
+        if (welche.match(name).hasMatch()) namen << name;
+    return namen;
+}
+
+QString aufgezaehlt(const QStringList& namen) {
+    QStringList t;
+    for (const QString& n : namen) t << QStringLiteral("„%1“").arg(QDir::toNativeSeparators(n));
+    return t.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+Seitendateien seitendateien(const QString& logdatei, const QStringList& rettungsordner) {
+    const QFileInfo info(logdatei);
+    const QString ordner = info.path();
+    const QString stamm = info.completeBaseName();
+    const QString endung = info.suffix();
+    Seitendateien s;
+    for (const QString& name : dateien(ordner, muster(stamm, "-alt", endung, true)))
+        QFile::remove(QDir(ordner).filePath(name));
+    for (const char* zusatz : {"-alt", "-neu"})
+        s.daneben << dateien(ordner, muster(stamm, zusatz, endung, false));
+    for (const char* zusatz : {"", "-neu"})
+        s.abgebrochen << dateien(ordner, muster(stamm, zusatz, endung, true));
+    for (const QString& o : rettungsordner) {
+        for (const bool temporaer : {false, true})
+            for (const QString& name : dateien(o, muster(stamm, "-Rettung", endung, temporaer)))
+                s.gerettet << QDir(o).filePath(name);
+    }
+    return s;
+}
+
+QString seitenhinweis(const QString& logdatei, const Seitendateien& dateien) {
+    if (dateien.leer()) return QString();
+    const QString log = QFileInfo(logdatei).fileName();
+    QStringList teile;
+    teile << QStringLiteral(
+                 "Dieses Programm hat Dateien angelegt, die QSOs enthalten können, "
+                 "die in „%1“ fehlen; beim Start liest es sie nicht.")
+                 .arg(log);
+    if (!dateien.daneben.isEmpty())
+        teile << QStringLiteral("Neben „%1“: %2.").arg(log, aufgezaehlt(dateien.daneben));
+    if (!dateien.abgebrochen.isEmpty())
+        teile << QStringLiteral("Von einem abgebrochenen Lauf, vielleicht unvollständig: %1.")
+                     .arg(aufgezaehlt(dateien.abgebrochen));
+    if (!dateien.gerettet.isEmpty())
+        teile << QStringLiteral("Gerettete Logs: %1.").arg(aufgezaehlt(dateien.gerettet));
+    teile << QStringLiteral(
+        "Bitte die fehlenden QSOs daraus ins Log übernehmen und die Dateien "
+        "danach löschen oder woanders hinlegen; solange sie hier liegen, "
+        "erscheint dieser Hinweis bei jedem Start.");
+    return teile.join(u' ');
+}

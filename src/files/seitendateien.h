@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Files of this program that may hold QSOs which the log lacks: former logs
+// set aside beside it ("LDK-alt-1.ADI"), logs written beside it
+// ("LDK-neu-1.ADI"), rescue files in the rescue folders
+// ("LDK-Rettung-1.ADI"), and what a run cut off by a kill or a crash left
+// under a temporary name ("LDK.ADI.a1B2c3"). No later start reads them, so
+// the start names them until the user has taken them in.
+struct Seitendateien {
+    QStringList daneben;      // names in the log's folder
+    QStringList abgebrochen;  // temporary names there, of a run cut off
+    QStringList gerettet;     // paths in the rescue folders, the temporary ones too
+
+    bool leer() const { return daneben.isEmpty() && abgebrochen.isEmpty() && gerettet.isEmpty(); }
+};
+
+// Looks for them. A cut-off copy of the former log ("LDK-alt.ADI.a1B2c3") is
+// removed instead: the file it copied was never replaced.
+Seitendateien seitendateien(const QString& logdatei, const QStringList& rettungsordner);
+
+// The German hint that names them; empty when there are none.
+QString seitenhinweis(const QString& logdatei, const Seitendateien& dateien);
