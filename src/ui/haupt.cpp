@@ -3,6 +3,7 @@
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
 #include "ui/schmalauswahl.h"
+#include "ui/tastenauswahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -76,7 +77,7 @@ QLineEdit* feld(QWidget* eltern, const QRect& ort) {
 
 // Not editable: the text is always that of the chosen item.
 QComboBox* auswahl(QWidget* eltern, const QRect& ort, const QStringList& eintraege) {
-    auto* liste = setze(new QComboBox(eltern), ort, arial(13));
+    auto* liste = setze(new Tastenauswahl(eltern), ort, arial(13));
     auto* stil = new Schmalauswahl;
     stil->setParent(liste);
     liste->setStyle(stil);
