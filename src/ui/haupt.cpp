@@ -89,8 +89,9 @@ QComboBox* auswahl(QWidget* eltern, const QRect& ort, const QStringList& eintrae
 
 QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, int hoehe) {
     auto* k = setze(new QPushButton(text, eltern), ort, arial(hoehe));
-    // No button may be pressed by Enter in a field.
-    k->setAutoDefault(false);
+    // Enter presses the focused button, as in a Windows dialog. The window is
+    // no dialog and so has no default button: Enter in a field presses none.
+    k->setAutoDefault(true);
     return k;
 }
 
