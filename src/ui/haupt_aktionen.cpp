@@ -6,12 +6,12 @@
 #include "ui/haupt.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -83,18 +83,21 @@ void fuellefelder(TForm1& f, bool ausqso) {
     waehle(f.emode, q.mode);
 }
 
-// The grid keeps the number of its current row, as a string grid does; a
-// model reset would drop it. Below a shorter listing it goes to the last row,
-// never back to row 1 with the newest QSO.
+// The grid keeps its current row and its scroll position, as a string grid
+// does: only the user's keys and clicks move the view. A current row below a
+// shorter listing goes to the last row, never back to row 1.
 void zeigeliste(TForm1& f) {
-    const QModelIndex vorher = f.grid->currentIndex();
     f.liste->setzekopf(kopftexte());
     std::vector<int> zeilen =
         listung(f.qsos, f.B1, {f.qcall, f.qldk, f.datum, f.zeit, f.standort, f.band, f.mode});
     const int n = static_cast<int>(zeilen.size());
     f.liste->zeige(std::move(zeilen));
-    const int zeile = std::min(vorher.isValid() ? vorher.row() : 0, f.liste->rowCount() - 1);
-    f.grid->setCurrentIndex(f.liste->index(zeile, vorher.isValid() ? vorher.column() : 0));
+    const QModelIndex aktuell = f.grid->currentIndex();
+    if (!aktuell.isValid())
+        f.grid->setCurrentIndex(f.liste->index(0, 0));
+    else if (!f.grid->selectionModel()->isRowSelected(aktuell.row()))
+        f.grid->selectionModel()->select(
+            aktuell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     f.pcaptionliste->setText(anzahltext(n));
 }
 
