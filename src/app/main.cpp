@@ -1,5 +1,6 @@
 #include "app/skalierung.h"
 #include "app/start.h"
+#include "app/uebersetzung.h"
 #include "files/startlesung.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    deutscheqttexte();
     return programmlauf(lesung);
 }
