@@ -15,3 +15,10 @@ QString modusnachb1(const QString& modus) {
 bool mitspeichern(const QString& B1, const QString& modus) {
     return (B1 == u"Speichern" || B1 == u"OK") && modus != u"suchen";
 }
+
+Fokusziel fokusnach(const QString& modus, const QString& B1) {
+    if (modus == u"loeschen" || (modus.isEmpty() && B1 == u"suchen")) return Fokusziel::grid;
+    if (modus == u"aendern" || modus == u"suchen" || mitspeichern(B1, modus))
+        return Fokusziel::ecall;
+    return Fokusziel::bleibt;
+}

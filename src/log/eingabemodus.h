@@ -22,3 +22,10 @@ QString modusnachb1(const QString& modus);
 // Whether a rebuild started with the caption B1 in this mode stores the
 // entry: a save or a change, never while search criteria are typed.
 bool mitspeichern(const QString& B1, const QString& modus);
+
+// Where the cursor goes once a rebuild has not been refused: into "Call" for
+// the next QSO, a change or the first search criterion; into the grid after
+// a delete, so that a second key press deletes nothing, and after a search,
+// whose rows are there to be picked. The first view leaves it alone.
+enum class Fokusziel { bleibt, ecall, grid };
+Fokusziel fokusnach(const QString& modus, const QString& B1);

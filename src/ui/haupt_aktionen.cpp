@@ -130,6 +130,11 @@ QWidget* feld(const TForm1& f, Feld welches) {
     throw Bereichsfehler();
 }
 
+void setzefokus(TForm1& f, Fokusziel ziel) {
+    if (ziel == Fokusziel::ecall) f.ecall->setFocus();
+    if (ziel == Fokusziel::grid) f.grid->setFocus();
+}
+
 }  // namespace
 
 void TForm1::aktualisieren(const QString& b1) {
@@ -143,6 +148,7 @@ void TForm1::aktualisieren(const QString& b1) {
     lsuchen->setVisible(sicht.suchensichtbar);
     btnb1->setText(sicht.knopf);
     zeigeliste(*this);
+    setzefokus(*this, fokusnach(modus, B1));
 }
 
 void TForm1::zeigefehler(int code) {

@@ -50,6 +50,13 @@ void Tastenauswahl::keyPressEvent(QKeyEvent* ereignis) {
     QComboBox::keyPressEvent(ereignis);
 }
 
+// What was typed before the list was left is done with: the next QSO's
+// band, typed quickly after the last one's, begins a run of its own.
+void Tastenauswahl::focusOutEvent(QFocusEvent* ereignis) {
+    seitletztem.invalidate();
+    QComboBox::focusOutEvent(ereignis);
+}
+
 // What was typed within the key-repeat interval of the desktop counts as one
 // beginning; after a pause a new one starts.
 void Tastenauswahl::suche(const QString& zeichen) {

@@ -16,6 +16,7 @@ class Tastenauswahl : public QComboBox {
 
   protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
   private:
     void suche(const QString& zeichen);

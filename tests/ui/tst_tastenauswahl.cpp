@@ -8,14 +8,21 @@ using namespace bediener;
 namespace {
 
 // Characters typed in a row are quick; a "|" between them is a pause longer
-// than the key-repeat interval. The interval is made long for the quick
-// characters, so that a slow machine does not turn them into pauses, and
-// short across a pause, so that the pause need not be long.
+// than the key-repeat interval, a ">" a Tab out of the list and back. The
+// interval is made long for the quick characters, so that a slow machine
+// does not turn them into pauses, and short across a pause, so that the
+// pause need not be long.
 constexpr int lang = 60000;
 
 void tippemitpausen(QComboBox* liste, const QString& folge) {
     QApplication::setKeyboardInputInterval(lang);
     for (const QChar c : folge) {
+        if (c == u'>') {
+            QTest::keyClick(liste, Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), liste);
+            continue;
+        }
         if (c == u'|') {
             QApplication::setKeyboardInputInterval(1);
             QTest::qWait(20);
@@ -84,6 +91,7 @@ class TestTastenauswahl : public QObject {
         band("1 fuenfmal", "11111", "10 m");
         band("1 Pause 1 Pause 1", "1|1|1", "15 m");
         band("70", "70", "70 cm");
+        band("nach dem Verlassen neu", "2>3", "30 m");
         band("passt nicht", "9", "-");
         band("laenger passt nicht", "29", "20 m");
         band("von 12 m weiter mit 1", "1", "10 m", "12 m");
