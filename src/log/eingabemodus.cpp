@@ -1,24 +1,41 @@
 #include "log/eingabemodus.h"
 
-Ansicht ansicht(const QString& modus) {
-    if (modus == u"aendern")
+QString modustext(Modus modus) {
+    switch (modus) {
+        case Modus::speichern:
+            return QStringLiteral("speichern");
+        case Modus::aendern:
+            return QStringLiteral("aendern");
+        case Modus::suchen:
+            return QStringLiteral("suchen");
+        case Modus::loeschen:
+            return QStringLiteral("loeschen");
+        case Modus::neu:
+            break;
+    }
+    return QString();
+}
+
+Ansicht ansicht(Modus modus) {
+    if (modus == Modus::aendern)
         return {QStringLiteral("Ändern eines QSO"), QStringLiteral("OK"), true, true};
-    if (modus == u"suchen")
+    if (modus == Modus::suchen)
         return {QStringLiteral("QSO suchen"), QStringLiteral("suchen"), false, false};
     return {QStringLiteral("Neueintrag eines QSOs"), QStringLiteral("Speichern"), true, false};
 }
 
-QString modusnachb1(const QString& modus) {
-    return modus == u"aendern" || modus == u"suchen" ? QString() : QStringLiteral("speichern");
+Modus modusnachb1(Modus modus) {
+    return modus == Modus::aendern || modus == Modus::suchen ? Modus::neu : Modus::speichern;
 }
 
-bool mitspeichern(const QString& B1, const QString& modus) {
-    return (B1 == u"Speichern" || B1 == u"OK") && modus != u"suchen";
+bool mitspeichern(const QString& B1, Modus modus) {
+    return (B1 == u"Speichern" || B1 == u"OK") && modus != Modus::suchen;
 }
 
-Fokusziel fokusnach(const QString& modus, const QString& B1) {
-    if (modus == u"loeschen" || (modus.isEmpty() && B1 == u"suchen")) return Fokusziel::grid;
-    if (modus == u"aendern" || modus == u"suchen" || mitspeichern(B1, modus))
+Fokusziel fokusnach(Modus modus, const QString& B1) {
+    if (modus == Modus::loeschen || (modus == Modus::neu && B1 == u"suchen"))
+        return Fokusziel::grid;
+    if (modus == Modus::aendern || modus == Modus::suchen || mitspeichern(B1, modus))
         return Fokusziel::ecall;
     return Fokusziel::bleibt;
 }

@@ -9,7 +9,7 @@ namespace {
 
 QsoListe mitcalls(int n) {
     QsoListe l;
-    for (int i = 0; i < n; ++i) l.append(QString("C%1").arg(i), "K01", "", "", "", "20 m", "SSB");
+    for (int i = 0; i < n; ++i) l.append({QString("C%1").arg(i), "K01", "", "", "", "20 m", "SSB"});
     return l;
 }
 
