@@ -16,9 +16,9 @@ kw_pakete() {
         "${fehlend[@]}"
 }
 
-KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
-# Qt's own texts in German, such as an entry field's context menu.
-KW_GRUNDPAKETE+=(qt6-translations-l10n)
+# qt6-translations-l10n brings Qt's German texts (context menus, standard
+# buttons); the program starts without it, in English there.
+KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n)
 
 # The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
 KW_PRUEFPAKETE=(clang libclang-rt-14-dev)

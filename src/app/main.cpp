@@ -1,8 +1,8 @@
 #include "app/skalierung.h"
 #include "app/start.h"
+#include "app/uebersetzung.h"
 #include "files/startlesung.h"
 #include "ui/desktopeintrag.h"
-#include "ui/qtdeutsch.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
     meldeandesktop();
-    ladeqtdeutsch();
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    deutscheqttexte();
     return programmlauf(lesung);
 }

@@ -38,6 +38,7 @@ Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Qso
     if (e.modus == Modus::loeschen) qsos.remove(e.qsonummer);
     if (bild.ansicht.felderausqso) bild.felder = felderaus(qsos.read(e.qsonummer));
     bild.zeilen = listung(qsos, e.B1, e.schnappschuss);
+    bild.fokus = fokusnach(e.modus, e.B1);
     return bild;
 }
 

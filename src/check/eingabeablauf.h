@@ -22,6 +22,7 @@ struct Bild {
     Felder felder;
     // The list indices of the grid's rows 1, 2, ...
     std::vector<int> zeilen;
+    Fokusziel fokus = Fokusziel::bleibt;
 };
 
 // Takes the caption B1 and the fields as typed into the state, stores the

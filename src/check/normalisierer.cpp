@@ -35,13 +35,16 @@ struct Stellen {
 };
 
 // A one-digit day or month with a typed point behind it: the positional rows
-// below would cut 1.2. into 01.2..yyyy and 1.2.2023 into 1.2.202023, so these
-// forms are completed by where their points stand.
+// below would cut 1.2. into 01.2..yyyy and 1.2.2023 into 1.2.202023, and know
+// no nine-character form at all, so these forms are completed by where their
+// points stand.
 std::optional<QByteArray> punktform(const QByteArray& t, const QByteArray& jahr) {
     const Stellen c{t};
     const QList<qsizetype> p = punkte(t);
     using P = QList<qsizetype>;
     if (t.size() == 8 && p == P{2, 4}) return "0" + c(1) + ".0" + c(3) + "." + c(5, 8);
+    if (t.size() == 9 && p == P{2, 5}) return "0" + c(1) + "." + c(3, 4) + "." + c(6, 9);
+    if (t.size() == 9 && p == P{3, 5}) return c(1, 2) + ".0" + c(4) + "." + c(6, 9);
     if (t.size() == 4 && p == P{2, 4}) return "0" + c(1) + ".0" + c(3) + "." + jahr;
     if (t.size() == 5 && p == P{2, 5}) return "0" + c(1) + "." + c(3, 4) + "." + jahr;
     if (t.size() == 5 && p == P{3, 5}) return c(1, 2) + ".0" + c(4) + "." + jahr;

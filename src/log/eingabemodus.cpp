@@ -31,3 +31,11 @@ Modus modusnachb1(Modus modus) {
 bool mitspeichern(const QString& B1, Modus modus) {
     return (B1 == u"Speichern" || B1 == u"OK") && modus != Modus::suchen;
 }
+
+Fokusziel fokusnach(Modus modus, const QString& B1) {
+    if (modus == Modus::loeschen || (modus == Modus::neu && B1 == u"suchen"))
+        return Fokusziel::grid;
+    if (modus == Modus::aendern || modus == Modus::suchen || mitspeichern(B1, modus))
+        return Fokusziel::ecall;
+    return Fokusziel::bleibt;
+}

@@ -13,8 +13,8 @@ enum class Modus { neu, speichern, aendern, suchen, loeschen };
 QString modustext(Modus modus);
 
 struct Ansicht {
-    QString ueberschrift;  // caption of the panel above the entry area
-    QString knopf;         // caption of the main action button
+    QString ueberschrift;         // caption of the panel above the entry area
+    QString knopf;                // caption of the main action button
     bool suchensichtbar = false;  // whether the search link is shown
     bool felderausqso = false;    // fields filled from the chosen QSO, else cleared
 
@@ -44,3 +44,10 @@ struct Eingabestand {
     // The list index of the QSO chosen for a change or a deletion.
     qint32 qsonummer = 0;
 };
+
+// Where the cursor goes once a rebuild has not been refused: into "Call" for
+// the next QSO, a change or the first search criterion; into the grid after
+// a delete, so that a second key press deletes nothing, and after a search,
+// whose rows are there to be picked. The first view leaves it alone.
+enum class Fokusziel { bleibt, ecall, grid };
+Fokusziel fokusnach(Modus modus, const QString& B1);

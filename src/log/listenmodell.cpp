@@ -5,10 +5,22 @@
 Listenmodell::Listenmodell(const QsoListe& qsos, QObject* parent)
     : QAbstractTableModel(parent), qsos_(qsos) {}
 
+// Rows are rewritten in place and only the rows beyond the shorter of the two
+// listings come or go, as the cells of a string grid are rewritten: a reset
+// would cost the view its current row, its selection and its scroll position.
 void Listenmodell::zeige(std::vector<int> rownums) {
-    beginResetModel();
     rownums_ = std::move(rownums);
-    endResetModel();
+    emit dataChanged(index(0, 0), index(zeilen_ - 1, spalten - 1));
+    const int nachher = std::max(mindestzeilen, listenzeilen());
+    if (nachher > zeilen_) {
+        beginInsertRows({}, zeilen_, nachher - 1);
+        zeilen_ = nachher;
+        endInsertRows();
+    } else if (nachher < zeilen_) {
+        beginRemoveRows({}, nachher, zeilen_ - 1);
+        zeilen_ = nachher;
+        endRemoveRows();
+    }
 }
 
 void Listenmodell::setzekopf(const QStringList& texte) {
@@ -22,8 +34,7 @@ int Listenmodell::listenindex(int modellzeile) const {
 }
 
 int Listenmodell::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid()) return 0;
-    return std::max(mindestzeilen, listenzeilen());
+    return parent.isValid() ? 0 : zeilen_;
 }
 
 int Listenmodell::columnCount(const QModelIndex& parent) const {

@@ -19,6 +19,7 @@ class Listenmodell : public QAbstractTableModel {
     explicit Listenmodell(const QsoListe& qsos, QObject* parent = nullptr);
 
     // Replaces the listing: the list indices of the QSOs of rows 1, 2, ...
+    // The rows both listings have are changed, not replaced.
     void zeige(std::vector<int> rownums);
     // Writes the header row.
     void setzekopf(const QStringList& texte);
@@ -38,5 +39,6 @@ class Listenmodell : public QAbstractTableModel {
   private:
     const QsoListe& qsos_;
     std::vector<int> rownums_;
+    int zeilen_ = mindestzeilen;  // the rows the view knows of
     QStringList kopf_;
 };

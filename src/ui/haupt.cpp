@@ -4,6 +4,7 @@
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
 #include "ui/schmalauswahl.h"
+#include "ui/tastenauswahl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,7 +74,7 @@ QLineEdit* feld(QWidget* eltern, const QRect& ort) {
 
 // Not editable: the text is always that of the chosen item.
 QComboBox* auswahl(QWidget* eltern, const QRect& ort, const QStringList& eintraege) {
-    auto* liste = setze(new QComboBox(eltern), ort, arial(13));
+    auto* liste = setze(new Tastenauswahl(eltern), ort, arial(13));
     auto* stil = new Schmalauswahl;
     stil->setParent(liste);
     liste->setStyle(stil);
@@ -85,8 +86,9 @@ QComboBox* auswahl(QWidget* eltern, const QRect& ort, const QStringList& eintrae
 
 QPushButton* knopf(QWidget* eltern, const QString& text, const QRect& ort, int hoehe) {
     auto* k = setze(new QPushButton(text, eltern), ort, arial(hoehe));
-    // No button may be pressed by Enter in a field.
-    k->setAutoDefault(false);
+    // Enter presses the focused button, as in a Windows dialog. The window is
+    // no dialog and so has no default button: Enter in a field presses none.
+    k->setAutoDefault(true);
     return k;
 }
 

@@ -6,12 +6,12 @@
 #include "ui/haupt.h"
 
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -68,10 +68,15 @@ QWidget* feld(const TForm1& f, Eingabefeld welches) {
     throw Bereichsfehler();
 }
 
+void setzefokus(TForm1& f, Fokusziel ziel) {
+    if (ziel == Fokusziel::ecall) f.ecall->setFocus();
+    if (ziel == Fokusziel::grid) f.grid->setFocus();
+}
+
 }  // namespace
 
 Felder TForm1::feldtexte() const {
-    return {ecall->text(),  eldk->text(),          estandort->text(),    edatum->text(),
+    return {ecall->text(), eldk->text(),         estandort->text(),   edatum->text(),
             ezeit->text(), eband->currentText(), emode->currentText()};
 }
 
@@ -93,16 +98,19 @@ void TForm1::fuellefelder(const Ansicht& sicht, const Felder& felder) {
     waehle(emode, felder.mode);
 }
 
-// The grid keeps the number of its current row, as a string grid does; a
-// model reset would drop it. Below a shorter listing it goes to the last row,
-// never back to row 1 with the newest QSO.
+// The grid keeps its current row and its scroll position, as a string grid
+// does: only the user's keys and clicks move the view. A current row below a
+// shorter listing goes to the last row, never back to row 1.
 void TForm1::zeigeliste(std::vector<int> zeilen) {
-    const QModelIndex vorher = grid->currentIndex();
     liste->setzekopf(kopftexte());
     const int n = static_cast<int>(zeilen.size());
     liste->zeige(std::move(zeilen));
-    const int zeile = std::min(vorher.isValid() ? vorher.row() : 0, liste->rowCount() - 1);
-    grid->setCurrentIndex(liste->index(zeile, vorher.isValid() ? vorher.column() : 0));
+    const QModelIndex aktuell = grid->currentIndex();
+    if (!aktuell.isValid())
+        grid->setCurrentIndex(liste->index(0, 0));
+    else if (!grid->selectionModel()->isRowSelected(aktuell.row()))
+        grid->selectionModel()->select(
+            aktuell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     pcaptionliste->setText(anzahltext(n));
 }
 
@@ -113,6 +121,7 @@ void TForm1::zeige(const Bild& bild) {
     lsuchen->setVisible(bild.ansicht.suchensichtbar);
     btnb1->setText(bild.ansicht.knopf);
     zeigeliste(bild.zeilen);
+    setzefokus(*this, bild.fokus);
 }
 
 void TForm1::aktualisieren(const QString& b1) {

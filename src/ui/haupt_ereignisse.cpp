@@ -23,6 +23,12 @@ void TForm1::verbindeereignisse() {
     klick(btnaendern, &TForm1::btnaendernClick);
     klick(btnloeschen, &TForm1::btnloeschenClick);
     klick(btnweitere, &TForm1::btnweitereClick);
+    // The keyboard's way to the search link; like a click, it needs the link
+    // to be shown, which it is not while search criteria are typed.
+    auto* suchtaste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(suchtaste, &QShortcut::activated, this, [this] {
+        if (!lsuchen->isHidden()) handle(&TForm1::lsuchenClick);
+    });
 
     for (QObject* quelle : {static_cast<QObject*>(lsuchen), static_cast<QObject*>(edatum),
                             static_cast<QObject*>(ezeit), static_cast<QObject*>(estandort),

@@ -58,7 +58,6 @@ class TestNormalisierer : public QObject {
         zeile("d.mm.yy", "1.02.98", "01.02.1998");
         zeile("dd.mm.yy", "01.02.23", "01.02.2023");
         zeile("ddmmyyyy", "01022023", "01.02.2023");
-        zeile("neun Zeichen", "1.02.2023", "1.02.2023");
         zeile("fertig", "01.02.2023", "01.02.2023");
         zeile("ein Zeichen", "1", "1");
         zeile("leer", "", "");
@@ -77,6 +76,9 @@ class TestNormalisierer : public QObject {
         zeile("d.mm.", "1.12.", "01.12.2023");
         zeile("dd.m.", "12.3.", "12.03.2023");
         zeile("d.m.yyyy", "1.2.2023", "01.02.2023");
+        zeile("d.mm.yyyy", "1.02.2023", "01.02.2023");
+        zeile("dd.m.yyyy", "01.2.2023", "01.02.2023");
+        zeile("d.mm.yyyy ohne Ziffernprüfung", "a.bc.defg", "0a.bc.defg");
         // ... and what would come out broken stays as typed for the check.
         zeile("dd.", "12.", "12.");
         zeile(".dd", ".12", ".12");
@@ -87,6 +89,11 @@ class TestNormalisierer : public QObject {
         zeile("dd.m.y", "12.3.4", "12.3.4");
         zeile("dd.mm.y", "12.34.5", "12.34.5");
         zeile("d.m.yy.y", "1.2.20.3", "1.2.20.3");
+        zeile("d.m.yyyyy", "1.2.02023", "1.2.02023");
+        zeile("d.mmm.yyy", "1.023.023", "1.023.023");
+        zeile("d.mm.yy.y", "1.02.20.3", "1.02.20.3");
+        zeile("dd.m.yyy.", "01.2.202.", "01.2.202.");
+        zeile("ddd.m.yyy", "011.2.023", "011.2.023");
         zeile("Punkt entscheidet", "0102.3", "0102.3");
 
         // Only the year of today is used.

@@ -108,6 +108,39 @@ class TestEingabemodus : public QObject {
         if (QTest::currentTestFailed()) return;
         QCOMPARE(mitspeichern(b1, m), speichert);
     }
+
+    // modus and B1 as the rebuild after each click sees them.
+    void fokusNachAktion_data() {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<QString>("b1");
+        QTest::addColumn<int>("ziel");
+        const int ecall = int(Fokusziel::ecall);
+        const int grid = int(Fokusziel::grid);
+        QTest::newRow("gespeichert") << "speichern"
+                                     << "Speichern" << ecall;
+        QTest::newRow("Änderung mit OK") << ""
+                                         << "OK" << ecall;
+        QTest::newRow("Ändern-Knopf") << "aendern"
+                                      << "" << ecall;
+        QTest::newRow("Eintrag suchen, neu") << "suchen"
+                                             << "Speichern" << ecall;
+        QTest::newRow("Eintrag suchen, beim Ändern") << "suchen"
+                                                     << "OK" << ecall;
+        QTest::newRow("Suche") << ""
+                               << "suchen" << grid;
+        QTest::newRow("Löschen-Knopf") << "loeschen"
+                                       << "" << grid;
+        QTest::newRow("Start") << ""
+                               << "" << int(Fokusziel::bleibt);
+    }
+    void fokusNachAktion() {
+        QFETCH(QString, modus);
+        QFETCH(QString, b1);
+        QFETCH(int, ziel);
+        const Modus m = modusaus(modus);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(int(fokusnach(m, b1)), ziel);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestEingabemodus)

@@ -1,6 +1,6 @@
 #include "ui/desktopeintrag.h"
 #include "ui/haupt.h"
-#include "ui/qtdeutsch.h"
+#include "app/uebersetzung.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +41,7 @@ class TestDesktopeintrag : public QObject {
 
     // An entry field's context menu speaks German, as the rest does.
     void kontextmenue() {
-        ladeqtdeutsch();
+        QVERIFY(deutscheqttexte());
         QLineEdit feld;
         std::unique_ptr<QMenu> menue(feld.createStandardContextMenu());
         QStringList texte;

@@ -205,8 +205,9 @@ class TestFeldverlassen : public QObject {
         QCOMPARE(f.ezeit->text(), QStringLiteral("12:34"));
     }
 
-    // The search link takes no focus: its action sees the field as typed,
-    // and the cursor stays where it was.
+    // The search link takes no focus: its action sees the field as typed.
+    // Only then does the cursor go to "Call" for the first criterion, and
+    // leaving the cleared date field completes nothing into it.
     void suchlinkNimmtKeinenFokus() {
         TForm1 f;
         QVERIFY(starte(f));
@@ -214,7 +215,8 @@ class TestFeldverlassen : public QObject {
         bediene(f, f.lsuchen);
         QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
         QCOMPARE(f.eingabe.schnappschuss.datum, QStringLiteral("1.2.23"));
-        QCOMPARE(QApplication::focusWidget(), f.edatum);
+        QCOMPARE(QApplication::focusWidget(), f.ecall);
+        QCOMPARE(f.edatum->text(), QString());
     }
 
     // A button takes the focus before it acts: the snapshot holds the

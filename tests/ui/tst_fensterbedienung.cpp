@@ -6,8 +6,10 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -195,7 +197,6 @@ class TestFensterbedienung : public QObject {
         std::vector<std::unique_ptr<QSignalSpy>> spione;
         for (QPushButton* k : f.findChildren<QPushButton*>()) {
             QVERIFY(!k->isDefault());
-            QVERIFY(!k->autoDefault());
             spione.push_back(std::make_unique<QSignalSpy>(k, &QPushButton::clicked));
         }
         QCOMPARE(spione.size(), size_t(4));
@@ -205,6 +206,40 @@ class TestFensterbedienung : public QObject {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
         for (const auto& spion : spione) QCOMPARE(spion->count(), 0);
         QVERIFY(f.isVisible());
+    }
+
+    // Enter on a focused button presses it, as the space bar does. What the
+    // press opens, a message or the other-programs window, is closed again.
+    void tasteaufknopf_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("taste");
+        for (const char* knopf : {"btnb1", "btnweitere", "btnaendern", "btnloeschen"}) {
+            QTest::addRow("%s Return", knopf) << knopf << int(Qt::Key_Return);
+            QTest::addRow("%s Enter", knopf) << knopf << int(Qt::Key_Enter);
+            QTest::addRow("%s Leertaste", knopf) << knopf << int(Qt::Key_Space);
+        }
+    }
+    void tasteaufknopf() {
+        QFETCH(QString, knopf);
+        QFETCH(int, taste);
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        std::map<QString, std::unique_ptr<QSignalSpy>> spione;
+        for (const char* name : {"btnb1", "btnweitere", "btnaendern", "btnloeschen"})
+            spione[name] = std::make_unique<QSignalSpy>(static_cast<QPushButton*>(control(f, name)),
+                                                        &QPushButton::clicked);
+        QTimer schliesser;
+        connect(&schliesser, &QTimer::timeout, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
+        schliesser.start(10);
+        QWidget* k = control(f, knopf);
+        k->setFocus();
+        QCOMPARE(QApplication::focusWidget(), k);
+        QTest::keyClick(k, Qt::Key(taste),
+                        taste == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        for (const auto& [name, spion] : spione) QCOMPARE(spion->count(), name == knopf ? 1 : 0);
     }
 
     // A click on any cell selects its whole row, and only that row.

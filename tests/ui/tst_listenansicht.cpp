@@ -182,6 +182,56 @@ class TestListenansicht : public QObject {
         QCOMPARE(f.grid->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(f.grid->selectionModel()->selectedRows().value(0).row(), danach - 1);
     }
+
+    // The rows are rewritten where they stand: a rebuild leaves the view
+    // where the user scrolled it, also when the current row lies out of
+    // sight, so that a new QSO in row 1 is seen at the top.
+    void bildlaufbleibt_data() {
+        QTest::addColumn<int>("zeile");  // the current row, clicked
+        QTest::addColumn<int>("oben");   // the top row scrolled to afterwards
+        QTest::addColumn<QString>("aktion");
+        QTest::newRow("Speichern, oben") << 60 << 1 << "speichern";
+        QTest::newRow("Speichern, in der Mitte") << 1 << 40 << "speichern";
+        QTest::newRow("Ändern mit OK") << 60 << 1 << "aendern";
+        QTest::newRow("Löschen") << 60 << 20 << "loeschen";
+        QTest::newRow("Suche") << 60 << 1 << "suchen";
+        QTest::newRow("lange Suche") << 1100 << 1 << "suchen";
+    }
+    void bildlaufbleibt() {
+        QFETCH(int, zeile);
+        QFETCH(int, oben);
+        QFETCH(QString, aktion);
+        TForm1 f;
+        QVERIFY(starte(f, langeslog(zeile > 999 ? 1200 : 100)));
+        if (aktion == u"suchen") {
+            // A search listing longer than the grid, or as long, oldest first.
+            bediene(f, f.lsuchen);
+            bediene(f, f.btnb1);
+        }
+        klickzeile(f, zeile);
+        QScrollBar* leiste = f.grid->verticalScrollBar();
+        leiste->setValue(oben - 1);
+        const QModelIndex erste = f.grid->model()->index(oben - 1, 0);
+        QCOMPARE(f.grid->indexAt(QPoint(1, 1)), erste);
+        if (aktion == u"speichern") {
+            gibein(f, {"dl1neu", "k02", "ort", "1.2.23", "1234", "20 m", "SSB"});
+            bediene(f, f.btnb1);
+            QCOMPARE(zelle(f, 1, 1), QStringLiteral("DL1NEU"));
+        } else if (aktion == u"aendern") {
+            bediene(f, f.btnaendern);
+            schreibe(f.ecall, "dl1neu");
+            bediene(f, f.btnb1);
+        } else if (aktion == u"loeschen") {
+            bediene(f, f.btnloeschen);
+        } else {
+            bediene(f, f.lsuchen);
+            bediene(f, f.btnb1);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(leiste->value(), oben - 1);
+        QCOMPARE(f.grid->indexAt(QPoint(1, 1)), erste);
+        QCOMPARE(aktuellezeile(f), zeile);
+    }
 };
 
 QTEST_MAIN(TestListenansicht)
