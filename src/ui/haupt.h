@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/adifdatei.h"
+#include "log/eingabemodus.h"
 #include "log/listenmodell.h"
 #include "log/qsoliste.h"
 
@@ -15,10 +16,12 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class Startlesung;
+struct Bild;
 
 // The main window: the entry area, the list view and the two ways out to the
-// web. It turns events into calls of the core and the core's answers into
-// widgets.
+// web. It holds the entry state, hands each click with the fields' texts to
+// the core's rebuild and shows what comes back; the rules of the modes live
+// in the core.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -49,16 +52,7 @@ class TForm1 : public QWidget {
     QsoListe qsos;
     QStringList ldkliste;
     Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
-    QString B1;
-    QString datum;
-    QString zeit;
-    QString qcall;
-    QString qldk;
-    QString band;
-    QString mode;
-    QString standort;
-    qint32 qsonummer = 0;
-    QString modus;
+    Eingabestand eingabe;
     Listenmodell* liste;
 
     // Reads the files at once; the other takes what a reading begun earlier
@@ -86,6 +80,10 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* ereignis) override;
 
   private:
+    Felder feldtexte() const;
+    void zeige(const Bild& bild);
+    void fuellefelder(const Ansicht& sicht, const Felder& felder);
+    void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());
