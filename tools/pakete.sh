@@ -11,14 +11,26 @@ kw_pakete() {
     local als_root=()
     [ "$(id -u)" -eq 0 ] || als_root=(sudo)
     echo "Installiere fehlende Pakete: ${fehlend[*]}"
-    "${als_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends \
-        "${fehlend[@]}"
+    # apt's own lines, hundreds of them, are shown only when it fails.
+    local protokoll
+    protokoll="$(mktemp)"
+    if ! { "${als_root[@]}" apt-get update &&
+        DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y \
+            --no-install-recommends "${fehlend[@]}"; } >"$protokoll" 2>&1; then
+        cat "$protokoll" >&2
+        rm -f "$protokoll"
+        echo "Die Pakete ließen sich nicht installieren." >&2
+        return 1
+    fi
+    rm -f "$protokoll"
 }
 
 # qt6-translations-l10n brings Qt's German texts (context menus, standard
-# buttons); the program starts without it, in English there.
-KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation qt6-translations-l10n)
+# buttons); the program starts without it, in English there. fonts-dejavu-core
+# gives Qt's default font a proportional face; without it the message boxes
+# fall back to a monospace one.
+KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+    qt6-translations-l10n)
 
 # The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
 KW_PRUEFPAKETE=(clang libclang-rt-14-dev)

@@ -1,10 +1,12 @@
 #include "app/programmende.h"
 
 #include "files/dateinamen.h"
-#include "files/logende.h"
+#include "files/dateistand.h"
 #include "files/rettung.h"
+#include "ui/endmeldungen.h"
 #include "ui/haupt.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <cstdio>
@@ -15,19 +17,31 @@ namespace {
 
 Programmende* aktiv = nullptr;
 
+void melde(const std::vector<Endmeldung>& meldungen) {
+    for (const Endmeldung& meldung : meldungen) {
+        const auto* fehler = std::get_if<EAFehler>(&meldung);
+        const QString text = fehler ? fehler->text() : std::get<QString>(meldung);
+        std::fprintf(stderr, "Kreiswimpel: %s\n", text.toLocal8Bit().constData());
+    }
+    std::fflush(stderr);
+}
+
+bool hatfehler(const std::vector<Endmeldung>& meldungen) {
+    for (const Endmeldung& meldung : meldungen)
+        if (std::holds_alternative<EAFehler>(meldung)) return true;
+    return false;
+}
+
 }  // namespace
 
 Programmende::Programmende(TForm1& form) : form_(form) {
     aktiv = this;
+    form_.installEventFilter(this);
+    qApp->installEventFilter(this);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Programmende::beenden);
-    // The session manager may end the process once this returns; the log is
-    // written by then. Quitting afterwards ends this run as closing would.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        beenden();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Programmende::sitzungssicherung);
     connect(&rohr_, &Signalrohr::empfangen, this, [this] {
-        beenden();
+        ohneanzeige();
         QCoreApplication::quit();
     });
 }
@@ -41,24 +55,57 @@ void Programmende::wacheueberexit() {
     std::call_once(einmal, [] { std::atexit(&Programmende::beiexit); });
 }
 
+// The user who closes the window closes it before the application quits. A
+// quit that comes first was asked for from outside, by the session manager
+// at the end of the session, and Qt closes the window on its way out.
+bool Programmende::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == qApp && ereignis->type() == QEvent::Quit && !fenstergeschlossen_)
+        vonaussen_ = true;
+    if (objekt == &form_ && ereignis->type() == QEvent::Close && !vonaussen_)
+        fenstergeschlossen_ = true;
+    return QObject::eventFilter(objekt, ereignis);
+}
+
 void Programmende::beenden() {
     if (erledigt_) return;
+    if (!fenstergeschlossen_) return ohneanzeige();
     erledigt_ = true;
+    zeigeendmeldungen(unterwegs_);
     form_.FormDestroy();
+}
+
+// Interaction is never asked for, so the manager need not wait for a user
+// who may be gone. What the rewrite set aside is told now and again when
+// the user closes the window.
+void Programmende::sitzungssicherung(QSessionManager&) {
+    if (erledigt_) return;
+    std::vector<Endmeldung> meldungen = schreibelog();
+    melde(meldungen);
+    for (Endmeldung& meldung : meldungen) unterwegs_.push_back(std::move(meldung));
+}
+
+// After a rewrite without error the file holds this run's log in our own
+// form, so that a later end does not set it aside once more.
+std::vector<Endmeldung> Programmende::schreibelog() {
+    const QString datei = dateinamen::logdatei();
+    std::vector<Endmeldung> meldungen =
+        schliesselog(form_.qsos, form_.logstand, datei, rettungsordner());
+    if (!hatfehler(meldungen)) {
+        form_.logstand.stand = Dateistand::von(datei);
+        form_.logstand.vollstaendig = true;
+        form_.logstand.eigeneform = true;
+    }
+    return meldungen;
 }
 
 void Programmende::beiexit() {
     if (aktiv && !aktiv->erledigt_) aktiv->ohneanzeige();
 }
 
-// No display is left to show a box on: what the user must know goes to the
-// error output, the one channel that is still there.
+// Nobody may be left to click a box away: what the user must know goes to
+// the error output.
 void Programmende::ohneanzeige() {
+    if (erledigt_) return;
     erledigt_ = true;
-    for (const Endmeldung& meldung :
-         schliesselog(form_.qsos, form_.logstand, dateinamen::logdatei(), rettungsordner())) {
-        const auto* fehler = std::get_if<EAFehler>(&meldung);
-        const QString text = fehler ? fehler->text() : std::get<QString>(meldung);
-        std::fprintf(stderr, "Kreiswimpel: %s\n", text.toLocal8Bit().constData());
-    }
+    melde(schreibelog());
 }

@@ -3,9 +3,9 @@
 #include "files/rettung.h"
 #include "files/seitendateien.h"
 #include "files/startlesung.h"
+#include "ui/endmeldungen.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
-#include "ui/hinweisbox.h"
 
 #include <QDir>
 
@@ -35,12 +35,5 @@ void TForm1::FormCreate(Startlesung& lesung) {
 // The one rewrite of the log file at the end of the run. Each message is
 // shown before the next, and all before the program ends.
 void TForm1::FormDestroy() {
-    for (const Endmeldung& meldung :
-         schliesselog(qsos, logstand, dateinamen::logdatei(), rettungsordner())) {
-        if (const auto* fehler = std::get_if<EAFehler>(&meldung))
-            zeigefehlerbox(*fehler);
-        else
-            zeigehinweisbox(std::get<QString>(meldung));
-        zeigeanstehendeboxen();
-    }
+    zeigeendmeldungen(schliesselog(qsos, logstand, dateinamen::logdatei(), rettungsordner()));
 }

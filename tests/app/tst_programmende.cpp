@@ -1,5 +1,7 @@
 #include "app/start.h"
 #include "files/adifdatei.h"
+#include "files/fremdlogs.h"
+#include "files/logproben.h"
 #include "files/startlesung.h"
 #include "ui/haupt.h"
 
@@ -20,21 +22,27 @@
 
 namespace {
 
-// In the child: every message box is answered with OK and told on the
-// output, one line each.
+// In the child: every message box is told on the output, one line each, and
+// answered with OK only where a user is there to answer it. Anywhere else a
+// box stays open, as it would on a screen that nobody watches.
 class Boxmelder : public QObject {
   public:
+    explicit Boxmelder(bool antworten) : antworten_(antworten) {}
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         auto* box = qobject_cast<QMessageBox*>(objekt);
         if (box && ereignis->type() == QEvent::Show) {
             const char* art = box->icon() == QMessageBox::Critical ? "Fehler" : "Hinweis";
             std::printf("BOX %s: %s\n", art, box->text().toUtf8().constData());
             std::fflush(stdout);
-            QMetaObject::invokeMethod(
-                box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
+            if (antworten_)
+                QMetaObject::invokeMethod(
+                    box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
         }
         return false;
     }
+
+  private:
+    bool antworten_;
 };
 
 TForm1* hauptfenster() {
@@ -43,16 +51,38 @@ TForm1* hauptfenster() {
     return nullptr;
 }
 
+void sage(const char* zeile) {
+    std::puts(zeile);
+    std::fflush(stdout);
+}
+
+// What the session manager does when it saves the session; at the end of
+// the session it then tells Qt to quit, which closes the window.
+void sitzungsicherung() {
+    emit qGuiApp->commitDataRequest(*qApp->findChild<QSessionManager*>());
+}
+
 // The child: the real program run, ended as the parent asks.
 int lauf(const QByteArray& art) {
-    Boxmelder melder;
+    Boxmelder melder(art == "schliessen" || art == "abgebrochen");
     qApp->installEventFilter(&melder);
     QTimer::singleShot(0, [art] {
-        std::puts("bereit");
-        std::fflush(stdout);
+        sage("bereit");
         if (art == "schliessen") hauptfenster()->close();
-        // What the session manager does when the desktop session ends.
-        if (art == "sitzung") emit qGuiApp->commitDataRequest(*qApp->findChild<QSessionManager*>());
+        if (art == "sitzung") {
+            sitzungsicherung();
+            QEvent ende(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &ende);
+        }
+        // A logout that is cancelled after the data were saved: the program
+        // goes on, until the user closes it.
+        if (art == "abgebrochen") {
+            sitzungsicherung();
+            QTimer::singleShot(300, [] {
+                sage("läuft noch");
+                hauptfenster()->close();
+            });
+        }
         // What Qt does when the display connection is lost.
         if (art == "exit") std::exit(1);
     });
@@ -70,20 +100,7 @@ void bereite(QProcess& kind, const QTemporaryDir& ordner) {
     kind.setProcessEnvironment(umgebung);
 }
 
-QByteArray inhalt(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
-    return f.readAll();
-}
-
-QByteArray geschrieben(const QsoListe& qsos) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    schreibeqsos(qsos, puffer, "LDK.ADI");
-    return puffer.data();
-}
-
-const char* const probe = KW_PROBEN "/worldradioleague-utf8-char-lengths.adi";
+const QString probe = testdatei("zeichenlaengen-kopfkommentar.adi");
 
 }  // namespace
 
@@ -94,19 +111,27 @@ class TestProgrammende : public QObject {
         QTest::addColumn<QString>("art");
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("code");
-        QTest::newRow("Fenster geschlossen") << "schliessen" << 0 << 0;
-        QTest::newRow("SIGTERM") << "signal" << SIGTERM << 0;
-        QTest::newRow("SIGINT") << "signal" << SIGINT << 0;
-        QTest::newRow("SIGHUP") << "signal" << SIGHUP << 0;
-        QTest::newRow("Sitzungsende") << "sitzung" << 0 << 0;
-        QTest::newRow("Qt beendet selbst") << "exit" << 0 << 1;
+        QTest::addColumn<int>("boxen");
+        QTest::addColumn<int>("fehlerausgabe");
+        QTest::newRow("Fenster geschlossen") << "schliessen" << 0 << 0 << 1 << 0;
+        QTest::newRow("SIGTERM") << "signal" << SIGTERM << 0 << 0 << 1;
+        QTest::newRow("SIGINT") << "signal" << SIGINT << 0 << 0 << 1;
+        QTest::newRow("SIGHUP") << "signal" << SIGHUP << 0 << 0 << 1;
+        QTest::newRow("Sitzungsende") << "sitzung" << 0 << 0 << 0 << 1;
+        QTest::newRow("Abmelden abgebrochen") << "abgebrochen" << 0 << 0 << 1 << 1;
+        QTest::newRow("Qt beendet selbst") << "exit" << 0 << 1 << 0 << 1;
     }
     // A log of another program, and the program ends: the former file is
     // kept beside the new one, which holds each record as one line; once.
+    // Only where the user closed the window is there a box; every other end
+    // says it on the error output and is over in a few seconds.
     void ende() {
         QFETCH(QString, art);
         QFETCH(int, signal);
         QFETCH(int, code);
+        QFETCH(int, boxen);
+        QFETCH(int, fehlerausgabe);
+        QVERIFY2(QFileInfo::exists(probe), qPrintable("Testdatei fehlt: " + probe));
         QTemporaryDir ordner;
         QVERIFY(QFile::copy(probe, ordner.filePath("LDK.ADI")));
         QProcess kind;
@@ -118,22 +143,22 @@ class TestProgrammende : public QObject {
             ausgabe += kind.readAllStandardOutput();
         QVERIFY2(ausgabe.contains("bereit\n"), ausgabe.constData());
         if (signal != 0) ::kill(static_cast<pid_t>(kind.processId()), signal);
-        QVERIFY(kind.waitForFinished(60000));
+        const bool beendet = kind.waitForFinished(10000);
         ausgabe += kind.readAllStandardOutput();
-        const QByteArray fehlerausgabe = kind.readAllStandardError();
+        const QByteArray fehler = kind.readAllStandardError();
+        QVERIFY2(beendet, (ausgabe + fehler).constData());
 
         QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
         QCOMPARE(kind.exitCode(), code);
         QsoListe qsos;
-        ladeqsos(qsos, QString::fromUtf8(probe));
+        ladeqsos(qsos, probe);
         QCOMPARE(inhalt(ordner.filePath("LDK-alt-1.ADI")), inhalt(probe));
         QCOMPARE(inhalt(ordner.filePath("LDK.ADI")), geschrieben(qsos));
         QVERIFY(!QFile::exists(ordner.filePath("LDK-alt-2.ADI")));
-        // The user is told once which file holds what: in a box, or without
-        // a display on the error output.
-        const QByteArray gesagt = art == "exit" ? fehlerausgabe : ausgabe;
-        QCOMPARE(gesagt.count("LDK-alt-1.ADI"), qsizetype(1));
-        QCOMPARE(ausgabe.count("BOX "), qsizetype(art == "exit" ? 0 : 1));
+        QCOMPARE(ausgabe.count("BOX "), qsizetype(boxen));
+        QCOMPARE(ausgabe.count("LDK-alt-1.ADI"), qsizetype(boxen));
+        QCOMPARE(fehler.count("LDK-alt-1.ADI"), qsizetype(fehlerausgabe));
+        if (art == "abgebrochen") QVERIFY2(ausgabe.contains("läuft noch\n"), ausgabe.constData());
     }
 
     // Nothing to read, nothing to lose: the log comes into being at the end,

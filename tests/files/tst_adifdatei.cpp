@@ -1,8 +1,9 @@
 #include "files/adifdatei.h"
-#include "text/auswahllisten.h"
-#include "text/codepage.h"
+#include "files/fremdlogs.h"
 #include "files/logproben.h"
 #include "log/fehler.h"
+#include "text/auswahllisten.h"
+#include "text/codepage.h"
 
 #include <sys/resource.h>
 #include <QBuffer>
@@ -444,33 +445,28 @@ class TestAdifDatei : public QObject {
         QCOMPARE(stand.eigeneform, eigen);
     }
 
-    // Every sample of another program in the folder, with as many records
-    // as it has "<eor>" tags: none of them holds that text inside a value.
-    void proben_data() {
-        QTest::addColumn<QString>("datei");
-        QTest::addColumn<int>("saetze");
-        const QDir proben(QStringLiteral(KW_PROBEN));
-        const QStringList dateien = proben.entryList({QStringLiteral("*.adi")}, QDir::Files);
-        QVERIFY2(!dateien.isEmpty(), "keine Beispieldateien anderer Programme in " KW_PROBEN);
-        for (const QString& datei : dateien) {
-            QFile f(proben.filePath(datei));
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            const int saetze = static_cast<int>(f.readAll().toLower().count("<eor>"));
-            QTest::newRow(qPrintable(QFileInfo(datei).completeBaseName())) << datei << saetze;
-        }
-    }
+    // Logs of other programs: as many records as end tags, the first and
+    // the last in their place, none made of a header.
+    void proben_data() { fremdlogzeilen(); }
     void proben() {
-        QFETCH(QString, datei);
+        QFETCH(QString, pfad);
         QFETCH(int, saetze);
+        QFETCH(QString, erster);
+        QFETCH(QString, letzter);
+        QFile f(pfad);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable("Testdatei fehlt: " + pfad));
+        if (saetze < 0) saetze = endtags(f.readAll());
         QsoListe qsos;
-        const Logstand stand = ladeqsos(qsos, QStringLiteral(KW_PROBEN "/") + datei);
+        const Logstand stand = ladeqsos(qsos, pfad);
         QCOMPARE(qsos.count(), saetze);
         QVERIFY(stand.vollstaendig);
         QVERIFY(!stand.eigeneform);
-        // Every record of these files names the station worked; a QSO made
-        // of a header would not.
         for (int i = 0; i < qsos.count(); ++i)
             QVERIFY2(!qsos.read(i).call.isEmpty(), qPrintable(alszeile(qsos.read(i))));
+        if (!erster.isEmpty()) {
+            QCOMPARE(qsos.read(0).call, erster);
+            QCOMPARE(qsos.read(qsos.count() - 1).call, letzter);
+        }
         // What was read goes through our own file unchanged, but for what
         // the code page cannot hold.
         QStringList erwartet;
@@ -478,24 +474,52 @@ class TestAdifDatei : public QObject {
         QCOMPARE(gelesen(geschrieben(qsos)), erwartet);
     }
 
+    // Whole QSOs as the reader holds them: lengths in characters and in
+    // bytes, capitals lowered but for the initials, bands and modes as
+    // other loggers spell them, a type indicator, fields in any order.
     void probenwerte_data() {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("standort");
-        QTest::newRow("Längen in Zeichen") << "worldradioleague-utf8-char-lengths.adi"
-                                           << "23564 Lübeck";
-        QTest::newRow("Längen in Bytes") << "qrz-logbook-utf8-byte-lengths.adi"
-                                         << "41900 Petäjävesi";
-        QTest::newRow("Großbuchstaben mit Tilde") << "qrz-logbook-utf8-byte-lengths.adi"
-                                                  << "Oñati Gipuzkoa";
+        QTest::addColumn<int>("satz");
+        QTest::addColumn<QString>("qso");
+        QTest::newRow("Bytelängen") << "bytelaengen-zeilenweise.adi" << 0
+                                    << "OH6ZZX||40100 Jyväskylä|05.01.2021|09:12|20 m|SSB";
+        QTest::newRow("Bytelängen, Großbuchstaben mit Tilde")
+            << "bytelaengen-zeilenweise.adi" << 1
+            << "EA2ZZY||Ñuñoa Gipuzkoa|06.01.2021|101500|40 m|SSB";
+        QTest::newRow("Bytelängen, Kommentar mit Umlauten davor")
+            << "bytelaengen-zeilenweise.adi" << 2 << "DL0ZZW||Köln|07.01.2021|18:30|2 m|FM";
+        QTest::newRow("Zeichenlängen, Großbuchstaben")
+            << "zeichenlaengen-kopfkommentar.adi" << 0
+            << "F5ZZA||Münster 48143|04.01.2026|141000|20 m|SSB";
+        QTest::newRow("Zeichenlängen, Umlaute")
+            << "zeichenlaengen-kopfkommentar.adi" << 1
+            << "DL9ZZB||58507 Lüdenscheid|18.03.2026|182500|40 m|FT8";
+        QTest::newRow("Byte-Order-Mark")
+            << "bom-crlf.adi" << 1 << "DK7ZZE||Görlitz|24.09.2023|07:00|80 m|CW";
+        QTest::newRow("Typangabe, leeres Feld")
+            << "bom-crlf.adi" << 0 << "SP6ZZD||Zgorzelec|23.09.2023|06:59|80 m|CW";
+        QTest::newRow("20M, usb, DOK")
+            << "gemischte-schreibung.adi" << 0 << "W5ZZF|||02.06.2022|182054|20 m|USB";
+        QTest::newRow("70CM, klein geschrieben")
+            << "gemischte-schreibung.adi" << 1
+            << "DL2ZZG|K01|Bad Homburg|03.06.2022|08:15|70 cm|FM";
+        QTest::newRow("160M") << "gemischte-schreibung.adi" << 2
+                              << "OE3ZZH||Wien|04.06.2022|23:59|160 m|RTTY";
+        QTest::newRow("ohne Blank angeklebt")
+            << "ohnekopf-zusammengeklebt.adi" << 1 << "HA5ZZJ|||23.09.2023|07:10|20 m|RTTY";
+        QTest::newRow("eigene Zeile ohne Blanks")
+            << "ohnekopf-zusammengeklebt.adi" << 2 << "S5ZZK||Maribor|24.09.2023|12:00|6 m|SSB";
     }
     void probenwerte() {
         QFETCH(QString, datei);
-        QFETCH(QString, standort);
+        QFETCH(int, satz);
+        QFETCH(QString, qso);
+        const QString pfad = testdatei(qPrintable(datei));
+        QVERIFY2(QFileInfo::exists(pfad), qPrintable("Testdatei fehlt: " + pfad));
         QsoListe qsos;
-        ladeqsos(qsos, QStringLiteral(KW_PROBEN "/") + datei);
-        QStringList orte;
-        for (int i = 0; i < qsos.count(); ++i) orte << qsos.read(i).standort;
-        QVERIFY2(orte.contains(standort), qPrintable(orte.join(", ")));
+        ladeqsos(qsos, pfad);
+        QVERIFY2(satz < qsos.count(), qPrintable(alszeilen(qsos).join(u'\n')));
+        QCOMPARE(alszeile(qsos.read(satz)), qso);
     }
 
     void schreibfehler_data() {

@@ -123,6 +123,18 @@ QString alszeile(const TQSO& q) {
 
 constexpr qsizetype megabyte = 1024 * 1024;
 
+// The big sizes. Under the sanitizers what counts is what the reader
+// touches, not how long it takes: a twentieth still crosses every block,
+// page and buffer bound of reader and writer, at a twentieth of the time.
+// The other build reads the full sizes, on which a quadratic reader hangs.
+#ifdef KW_SANITIZE
+constexpr int million = 50000;
+constexpr qsizetype langezeile = 5 * megabyte;
+#else
+constexpr int million = 1000000;
+constexpr qsizetype langezeile = 100 * megabyte;
+#endif
+
 // Byte fixtures may hold NUL bytes, so their length comes from the literal.
 template <size_t N>
 QByteArray b(const char (&bytes)[N]) {
@@ -138,7 +150,7 @@ QByteArray nichts() {
     return {};
 }
 QByteArray zeileohneeor() {
-    return wiederholt("<CALL:6>DL1ABC <QTH:4>Bonn ", 100 * megabyte) + "\r\n";
+    return wiederholt("<CALL:6>DL1ABC <QTH:4>Bonn ", langezeile) + "\r\n";
 }
 QByteArray nul() {
     return QByteArray(megabyte, '\0');
@@ -202,9 +214,9 @@ class TestFeindlicheDateien : public QObject {
 
         const QStringList keine;
         const QStringList eine = {"DL1ABC"};
-        QTest::newRow("eine Million QSOs")
-            << 1000000 << Erzeuger(nichts) << 0 << int(codepage) << keine << 0;
-        QTest::newRow("Zeile von 100 MB ohne <EOR>")
+        QTest::newRow(qPrintable(QString("%1 QSOs").arg(million)))
+            << million << Erzeuger(nichts) << 0 << int(codepage) << keine << 0;
+        QTest::newRow(qPrintable(QString("Zeile von %1 MB ohne <EOR>").arg(langezeile / megabyte)))
             << 1000 << Erzeuger(zeileohneeor) << 0 << int(codepage) << eine << 1;
         QTest::newRow("Datei nur aus NUL")
             << 0 << Erzeuger(nul) << 0 << int(codepage) << keine << 0;
@@ -272,15 +284,16 @@ class TestFeindlicheDateien : public QObject {
         QTest::addColumn<QStringList>("codes");  // each must be known
         QTest::addColumn<int>("zeilen");         // -1: not known beforehand
 
-        QByteArray million;
+        QByteArray viele;
         QStringList einige;
-        million.reserve(20 * 1000000);
-        for (int i = 0; i < 1000000; ++i) {
+        viele.reserve(20 * million);
+        for (int i = 0; i < million; ++i) {
             const QByteArray code = "C" + QByteArray::number(i);
-            million += code + ";Kreis " + QByteArray::number(i) + "\r\n";
-            if (i % 99991 == 0 || i == 999999) einige << QString::fromLatin1(code);
+            viele += code + ";Kreis " + QByteArray::number(i) + "\r\n";
+            if (i % (million / 10 - 9) == 0 || i == million - 1)
+                einige << QString::fromLatin1(code);
         }
-        QTest::newRow("eine Million Zeilen") << million << einige << 1000000;
+        QTest::newRow(qPrintable(QString("%1 Zeilen").arg(million))) << viele << einige << million;
 
         const QByteArray vorn =
             "A01;Erster\r\n\xDC"

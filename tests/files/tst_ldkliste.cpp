@@ -150,6 +150,19 @@ class TestLdkListe : public QObject {
             QVERIFY2(fehler.text().contains(pfad), qPrintable(fehler.text()));
         }
     }
+
+    // The example beside the sources: its codes are known, its names come
+    // through the code page, and its marking line gives no code one could
+    // enter (an empty district code is refused before the list is asked).
+    void beispielliste() {
+        const QString pfad = QStringLiteral(KW_TESTDATEN "/../../beispiele/LDKLISTE.CSV");
+        QVERIFY2(QFile::exists(pfad), qPrintable("Beispieldatei fehlt: " + pfad));
+        const QStringList liste = ::ladeldkliste(pfad);
+        QVERIFY2(liste.value(0).startsWith(";BEISPIEL"), qPrintable(liste.value(0)));
+        for (const char* code : {"K01", "K02", "K05"}) QVERIFY2(::ldkbekannt(liste, code), code);
+        QVERIFY(liste.contains(QStringLiteral("K02;Beispielkreis Süd")));
+        QVERIFY(!::ldkbekannt(liste, "BEISPIEL"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLdkListe)

@@ -1,5 +1,6 @@
 #include "files/adifdatei.h"
 #include "files/beiseite.h"
+#include "files/fremdlogs.h"
 #include "files/logende.h"
 #include "files/logproben.h"
 #include "files/neuedatei.h"
@@ -254,21 +255,18 @@ class TestLogende : public QObject {
 
     // Logs of other programs: each is kept whole beside the new file, which
     // holds each record as one line.
-    void probenbeiseite_data() {
-        QTest::addColumn<QString>("datei");
-        const QStringList proben = QDir(KW_PROBEN).entryList({"*.adi"}, QDir::Files, QDir::Name);
-        if (proben.isEmpty()) QFAIL("keine Proben in " KW_PROBEN);
-        for (const QString& d : proben) QTest::newRow(qPrintable(d)) << d;
-    }
+    void probenbeiseite_data() { fremdlogzeilen(); }
     void probenbeiseite() {
-        QFETCH(QString, datei);
-        const QByteArray probe = inhalt(QStringLiteral(KW_PROBEN "/") + datei);
+        QFETCH(QString, pfad);
+        QVERIFY2(QFileInfo::exists(pfad), qPrintable("Testdatei fehlt: " + pfad));
+        const QByteArray probe = inhalt(pfad);
         QVERIFY(schreibe("LDK.ADI", probe));
         QsoListe qsos;
         const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
         QVERIFY(qsos.count() > 0);
         const QStringList meldungen = texte(schliesselog(qsos, stand, "LDK.ADI", {}));
         QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen[0].contains("„LDK-alt-1.ADI“"), qPrintable(meldungen[0]));
         QCOMPARE(inhalt("LDK-alt-1.ADI"), probe);
         const QByteArray neu = inhalt("LDK.ADI");
         QCOMPARE(neu, geschrieben(qsos));

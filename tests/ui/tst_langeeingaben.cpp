@@ -15,10 +15,19 @@ namespace {
 
 constexpr int zehntausend = 10000;
 
-QString lang(const QString& stueck) {
+// Each typed key lays out the whole text anew, which costs the sanitizer
+// build a minute for ten thousand of them. There a text eight times as long
+// as the location takes goes the same way through the field and its check.
+#ifdef KW_SANITIZE
+constexpr int getippt = 2000;
+#else
+constexpr int getippt = zehntausend;
+#endif
+
+QString lang(const QString& stueck, int laenge = zehntausend) {
     QString text;
-    while (text.size() < zehntausend) text += stueck;
-    return text.left(zehntausend);
+    while (text.size() < laenge) text += stueck;
+    return text.left(laenge);
 }
 
 QLineEdit* textfeld(TForm1& f, const QString& name) {
@@ -50,7 +59,8 @@ class TestLangeEingaben : public QObject {
         const QString ort = lang("bad homburg ");
         const QString umlaute = lang(QStringLiteral("höhe-über "));
         const QString datum = lang("1.2.23");
-        QTest::newRow("Ort getippt") << "estandort" << ort << false << true << ort;
+        const QString ortgetippt = lang("bad homburg ", getippt);
+        QTest::newRow("Ort getippt") << "estandort" << ortgetippt << false << true << ortgetippt;
         QTest::newRow("Ort eingefügt") << "estandort" << ort << true << true << ort;
         QTest::newRow("Ort mit Umlauten eingefügt")
             << "estandort" << umlaute << true << true << umlaute;
