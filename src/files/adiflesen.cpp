@@ -4,6 +4,7 @@
 #include "files/anhaenger.h"
 #include "files/eigenform.h"
 #include "files/ganzlesen.h"
+#include "files/streuwert.h"
 #include "files/systemfehler.h"
 #include "files/utf8.h"
 
@@ -196,5 +197,6 @@ Logstand ladeqsos(QsoListe& qsos, const QString& datei) {
     Logstand s = ladeqsos(qsos, g.puffer.bytes(), g.fehler == 0);
     if (g.fehler != 0) throw EAFehler::ausSystemcode(g.fehler, datei);
     s.stand = stand;
+    s.streuwert = streuwert(g.puffer.bytes());
     return s;
 }

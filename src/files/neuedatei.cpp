@@ -2,6 +2,7 @@
 
 #include "files/systemfehler.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <QDir>
 #include <cerrno>
@@ -32,4 +33,23 @@ void schliesseab(QFile& datei) {
     errno = 0;
     if (::fsync(datei.handle()) != 0) throw systemfehler(datei.fileName());
     datei.close();
+}
+
+void aufplatte(QFile& datei) {
+    errno = 0;
+    if (!datei.flush()) throw systemfehler(datei.fileName());
+    errno = 0;
+    if (::fdatasync(datei.handle()) != 0) throw systemfehler(datei.fileName());
+}
+
+void ordneraufplatte(const QString& ordner) {
+    errno = 0;
+    const int fd =
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw systemfehler(ordner);
+    const int ergebnis = ::fsync(fd);
+    const int code = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; they keep their entries anyway.
+    if (ergebnis != 0 && code != EINVAL) throw EAFehler::ausSystemcode(code, ordner);
 }

@@ -14,3 +14,11 @@ std::unique_ptr<QFile> legeneuan(const QString& ordner, const QString& stamm,
 // Puts what was written on the disk and closes the file; raises the I/O
 // error.
 void schliesseab(QFile& datei);
+
+// Puts the bytes written to the open file on the disk, without closing it;
+// raises the I/O error.
+void aufplatte(QFile& datei);
+
+// Puts the folder's entries on the disk: a file created, renamed or removed
+// there stays so after a power cut. Raises the I/O error.
+void ordneraufplatte(const QString& ordner);

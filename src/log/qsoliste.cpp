@@ -17,6 +17,7 @@ void QsoListe::append(const QString& call, const QString& ldk, const QString& st
                       const QString& datum, const QString& zeit, const QString& band,
                       const QString& mode) {
     qsos_.push_back(TQSO{0, call, ldk, standort, datum, zeit, band, mode});
+    if (beobachter_) beobachter_(Aenderung::neu, count() - 1, qsos_.back());
 }
 
 void QsoListe::append(QsoListe&& weitere) {
@@ -40,9 +41,16 @@ void QsoListe::overwrite(int i, const QString& call, const QString& ldk, const Q
     q.zeit = zeit;
     q.band = band;
     q.mode = mode;
+    if (beobachter_) beobachter_(Aenderung::geaendert, i, q);
 }
 
 void QsoListe::remove(int i) {
     pruefeindex(i);
+    if (!beobachter_) {
+        qsos_.erase(qsos_.begin() + i);
+        return;
+    }
+    const TQSO weg = qsos_[static_cast<size_t>(i)];
     qsos_.erase(qsos_.begin() + i);
+    beobachter_(Aenderung::geloescht, i, weg);
 }
