@@ -1,8 +1,6 @@
 #include "app/programmende.h"
 
-#include "files/dateinamen.h"
-#include "files/logende.h"
-#include "files/rettung.h"
+#include "files/laufende.h"
 #include "ui/haupt.h"
 
 #include <QGuiApplication>
@@ -19,15 +17,15 @@ Programmende* aktiv = nullptr;
 
 Programmende::Programmende(TForm1& form) : form_(form) {
     aktiv = this;
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Programmende::beenden);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { beenden(); });
     // The session manager may end the process once this returns; the log is
     // written by then. Quitting afterwards ends this run as closing would.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        beenden();
+        beenden(false);
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     });
     connect(&rohr_, &Signalrohr::empfangen, this, [this] {
-        beenden();
+        beenden(false);
         QCoreApplication::quit();
     });
 }
@@ -41,10 +39,10 @@ void Programmende::wacheueberexit() {
     std::call_once(einmal, [] { std::atexit(&Programmende::beiexit); });
 }
 
-void Programmende::beenden() {
+void Programmende::beenden(bool fragen) {
     if (erledigt_) return;
     erledigt_ = true;
-    form_.FormDestroy();
+    form_.FormDestroy(fragen);
 }
 
 void Programmende::beiexit() {
@@ -56,7 +54,7 @@ void Programmende::beiexit() {
 void Programmende::ohneanzeige() {
     erledigt_ = true;
     for (const Endmeldung& meldung :
-         schliesselog(form_.qsos, form_.logstand, dateinamen::logdatei(), rettungsordner())) {
+         beendelauf(form_.qsos, form_.logstand, form_.journal).meldungen) {
         const auto* fehler = std::get_if<EAFehler>(&meldung);
         const QString text = fehler ? fehler->text() : std::get<QString>(meldung);
         std::fprintf(stderr, "Kreiswimpel: %s\n", text.toLocal8Bit().constData());

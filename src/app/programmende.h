@@ -22,8 +22,9 @@ class Programmende : public QObject {
     // event loop runs, so that what the rewrite needs of Qt exists already.
     void wacheueberexit();
 
-    // The window's FormDestroy, once.
-    void beenden();
+    // The window's FormDestroy, once. fragen: whether the user may be asked
+    // to try again when the log can be written nowhere.
+    void beenden(bool fragen = true);
 
   private:
     void ohneanzeige();

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class Journal;
 class Startlesung;
 
 // The main window: the entry area, the list view and the two ways out to the
@@ -60,12 +61,16 @@ class TForm1 : public QWidget {
     qint32 qsonummer = 0;
     QString modus;
     Listenmodell* liste;
+    // The journal of the session; none: the run is not journalled.
+    Journal* journal = nullptr;
 
     // Reads the files at once; the other takes what a reading begun earlier
     // brought in.
     void FormCreate();
     void FormCreate(Startlesung& lesung);
-    void FormDestroy();
+    // fragen: nobody may be asked (a signal, the session's end); when the
+    // list goes nowhere, the program ends all the same.
+    void FormDestroy(bool fragen = true);
     void aktualisieren(const QString& B1);
     void zeigefehler(int code);
 

@@ -1,15 +1,60 @@
-#include "files/dateinamen.h"
-#include "files/logende.h"
-#include "files/rettung.h"
+#include "files/journaldatei.h"
+#include "files/laufende.h"
 #include "files/startlesung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 
-// District list, then log, then the first view; each file only when it is
-// there. An error in one file keeps nothing else from happening: after a
-// district list that cannot be read the log is still read, and after an
-// error in the log the QSOs read before it are listed at once.
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+
+void zeige(const Journalmeldung& meldung) {
+    if (meldung.fehler)
+        zeigefehlerbox(Fehler(meldung.text));
+    else
+        zeigehinweisbox(meldung.text);
+}
+
+void zeige(const std::vector<Endmeldung>& meldungen) {
+    for (const Endmeldung& meldung : meldungen) {
+        if (const auto* fehler = std::get_if<EAFehler>(&meldung))
+            zeigefehlerbox(*fehler);
+        else
+            zeigehinweisbox(std::get<QString>(meldung));
+        zeigeanstehendeboxen();
+    }
+}
+
+// The user may make room on a disk and try again; ending is the other way.
+bool nochmal(QWidget* fenster, const std::vector<Endmeldung>& meldungen) {
+    QStringList zeilen;
+    for (const Endmeldung& meldung : meldungen) {
+        const auto* fehler = std::get_if<EAFehler>(&meldung);
+        zeilen << (fehler ? fehler->text() + u'.' : std::get<QString>(meldung));
+    }
+    zeilen << QString()
+           << QStringLiteral(
+                  "Schaffen Sie Platz oder geben Sie den Ordner frei, und versuchen "
+                  "Sie es dann erneut.");
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Kreiswimpel"), zeilen.join(u'\n'),
+                    QMessageBox::Retry | QMessageBox::Discard, fenster);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Retry)->setText(QStringLiteral("Erneut versuchen"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Ohne Speichern beenden"));
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Retry);
+    return box.exec() == QMessageBox::Retry;
+}
+
+}  // namespace
+
+// District list, then log, then the journal of a crashed run, then the first
+// view; each file only when it is there. An error in one file keeps nothing
+// else from happening: after a district list that cannot be read the log is
+// still read, and after an error in the log the QSOs read before it are
+// listed at once.
 void TForm1::FormCreate() {
     Startlesung lesung(std::launch::deferred);
     FormCreate(lesung);
@@ -18,18 +63,19 @@ void TForm1::FormCreate() {
 void TForm1::FormCreate(Startlesung& lesung) {
     geschuetzt([&] { ldkliste = lesung.ldkliste(); });
     geschuetzt([&] { logstand = lesung.log(qsos); });
+    if (journal) {
+        for (const Journalmeldung& meldung : journal->beginne(qsos, logstand)) zeige(meldung);
+        journal->beiausfall([](const Journalmeldung& meldung) { zeige(meldung); });
+    }
     geschuetzt([this] { aktualisieren(QString()); });
 }
 
 // The one rewrite of the log file at the end of the run. Each message is
 // shown before the next, and all before the program ends.
-void TForm1::FormDestroy() {
-    for (const Endmeldung& meldung :
-         schliesselog(qsos, logstand, dateinamen::logdatei(), rettungsordner())) {
-        if (const auto* fehler = std::get_if<EAFehler>(&meldung))
-            zeigefehlerbox(*fehler);
-        else
-            zeigehinweisbox(std::get<QString>(meldung));
-        zeigeanstehendeboxen();
+void TForm1::FormDestroy(bool fragen) {
+    for (;;) {
+        const Logende ende = beendelauf(qsos, logstand, journal);
+        if (!fragen || ende.verbleib != Verbleib::nirgends) return zeige(ende.meldungen);
+        if (!nochmal(this, ende.meldungen)) return;
     }
 }
