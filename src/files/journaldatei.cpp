@@ -44,64 +44,11 @@ Journal::Journal(QString journaldatei, QString logdatei)
 
 std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gelesen) {
     std::vector<Journalmeldung> meldungen;
-    const Journalkopf jetzt = kopfvon(gelesen);
-    const QString name = QFileInfo(datei_).fileName();
     try {
-        if (!QFileInfo::exists(datei_)) {
-            legean(jetzt, {});
-        } else {
-            const Journalinhalt inhalt = liesjournal(liesalles(datei_));
-            if (inhalt.kopfzustand == Journalinhalt::Kopf::fehlt) {
-                // Torn off before its head was on the disk: it holds no change.
-                legean(jetzt, {});
-            } else if (inhalt.kopfzustand == Journalinhalt::Kopf::beschaedigt) {
-                const QString weg = legebeiseite(u"-beschaedigt");
-                meldungen.push_back(
-                    {true, QStringLiteral("Der letzte Lauf wurde nicht regulär beendet, und sein "
-                                          "Journal „%1“ ist beschädigt; es wurde nichts daraus "
-                                          "übernommen. Es liegt jetzt als „%2“ im Ordner.")
-                               .arg(name, ort(weg))});
-                legean(jetzt, {});
-            } else if (!gelesen.vollstaendig || !inhalt.kopf.passtzu(jetzt)) {
-                const QString weg = legebeiseite(u"-passt-nicht");
-                meldungen.push_back(
-                    {true, QStringLiteral("Der letzte Lauf wurde nicht regulär beendet. Sein "
-                                          "Journal „%1“ gehört nicht zu „%2“, wie die Datei jetzt "
-                                          "ist (sie wurde seitdem anders geändert oder nicht "
-                                          "ganz gelesen); es wurde nichts daraus übernommen. Es "
-                                          "liegt jetzt als „%3“ im Ordner.")
-                               .arg(name, logname_, ort(weg))});
-                legean(jetzt, {});
-            } else {
-                const int n = wendean(qsos, inhalt.eintraege);
-                const std::vector<Journaleintrag> angewandt(inhalt.eintraege.begin(),
-                                                            inhalt.eintraege.begin() + n);
-                if (inhalt.beschaedigtbei == 0 && n == int(inhalt.eintraege.size())) {
-                    if (n > 0)
-                        meldungen.push_back(
-                            {false,
-                             QStringLiteral("Der letzte Lauf wurde nicht regulär beendet. Aus dem "
-                                            "Journal „%1“ wurden %2 wiederhergestellt; sie "
-                                            "stehen in der Liste und kommen beim Beenden in „%3“.")
-                                 .arg(name, anzahl(n), logname_)});
-                    schreibeweiter(inhalt.gutelaenge, n);
-                } else {
-                    const int nummer = inhalt.beschaedigtbei != 0 ? inhalt.beschaedigtbei : n + 1;
-                    meldungen.push_back(
-                        {true, QStringLiteral("Der letzte Lauf wurde nicht regulär beendet. Aus "
-                                              "dem Journal „%1“ wurden %2 wiederhergestellt; sein "
-                                              "Eintrag %3 ist beschädigt, er und alle danach "
-                                              "wurden nicht übernommen.")
-                                   .arg(name, anzahl(n))
-                                   .arg(nummer)});
-                    const QString weg = legebeiseite(u"-beschaedigt");
-                    meldungen.back().text +=
-                        QStringLiteral(" Das Journal liegt unverändert als „%1“ im Ordner.")
-                            .arg(ort(weg));
-                    legean(jetzt, angewandt);
-                }
-            }
-        }
+        if (QFileInfo::exists(datei_))
+            uebernimm(qsos, gelesen, meldungen);
+        else
+            legean(kopfvon(gelesen), {});
     } catch (const EAFehler& fehler) {
         meldungen.push_back(ungeschuetzt(fehler));
         return meldungen;
@@ -109,6 +56,64 @@ std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gel
     qsos.beobachte(
         [this](Aenderung art, int index, const TQSO& qso) { vermerke(art, index, qso); });
     return meldungen;
+}
+
+// A journal found at start is one of a run that did not end normally.
+void Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen,
+                        std::vector<Journalmeldung>& meldungen) {
+    const Journalkopf jetzt = kopfvon(gelesen);
+    const Journalinhalt inhalt = liesjournal(liesalles(datei_));
+    const QString name = QFileInfo(datei_).fileName();
+    const QString anfang = QStringLiteral("Der letzte Lauf wurde nicht regulär beendet. ");
+    switch (inhalt.kopfzustand) {
+        case Journalinhalt::Kopf::fehlt:
+            // Torn off before its head was on the disk: it holds no change.
+            return legean(jetzt, {});
+        case Journalinhalt::Kopf::beschaedigt:
+            meldungen.push_back(
+                {true, anfang + QStringLiteral("Sein Journal „%1“ ist beschädigt; es wurde nichts "
+                                               "daraus übernommen.")
+                                    .arg(name)});
+            return legeneu(jetzt, {}, u"-beschaedigt", meldungen.back());
+        case Journalinhalt::Kopf::gut:
+            break;
+    }
+    if (!gelesen.vollstaendig || !inhalt.kopf.passtzu(jetzt)) {
+        meldungen.push_back(
+            {true, anfang + QStringLiteral("Sein Journal „%1“ gehört nicht zu „%2“, wie die Datei "
+                                           "jetzt ist (sie wurde seitdem anders geändert oder "
+                                           "nicht ganz gelesen); es wurde nichts daraus "
+                                           "übernommen.")
+                                .arg(name, logname_)});
+        return legeneu(jetzt, {}, u"-passt-nicht", meldungen.back());
+    }
+    const int n = wendean(qsos, inhalt.eintraege);
+    if (inhalt.beschaedigtbei == 0 && n == int(inhalt.eintraege.size())) {
+        if (n > 0)
+            meldungen.push_back(
+                {false, anfang + QStringLiteral("Aus dem Journal „%1“ wurden %2 wiederhergestellt; "
+                                                "sie stehen in der Liste und kommen beim Beenden "
+                                                "in „%3“.")
+                                     .arg(name, anzahl(n), logname_)});
+        return schreibeweiter(inhalt.gutelaenge, n);
+    }
+    meldungen.push_back(
+        {true, anfang + QStringLiteral("Aus dem Journal „%1“ wurden %2 wiederhergestellt; sein "
+                                       "Eintrag %3 ist beschädigt, er und alle danach wurden "
+                                       "nicht übernommen.")
+                            .arg(name, anzahl(n))
+                            .arg(inhalt.beschaedigtbei != 0 ? inhalt.beschaedigtbei : n + 1)});
+    legeneu(jetzt, {inhalt.eintraege.begin(), inhalt.eintraege.begin() + n}, u"-beschaedigt",
+            meldungen.back());
+}
+
+// The journal found is kept aside as it is, and the user told where; this
+// run's journal begins with what was taken over from it.
+void Journal::legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
+                      const char16_t* zusatz, Journalmeldung& meldung) {
+    const QString weg = legebeiseite(zusatz);
+    meldung.text += QStringLiteral(" Es liegt unverändert als „%1“ im Ordner.").arg(ort(weg));
+    legean(kopf, eintraege);
 }
 
 void Journal::vermerke(Aenderung art, int index, const TQSO& qso) {

@@ -47,6 +47,9 @@ class Journal {
     void beende();
 
   private:
+    void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Journalmeldung>& meldungen);
+    void legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
+                 const char16_t* zusatz, Journalmeldung& meldung);
     void vermerke(Aenderung art, int index, const TQSO& qso);
     void schreibe(const QByteArray& bytes);
     void legean(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege);

@@ -1,6 +1,7 @@
 #include "app/start.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
+#include "files/logproben.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
 #include "ui/haupt.h"
@@ -131,11 +132,6 @@ QByteArray ldkliste() {
     return bytes;
 }
 
-bool schreibe(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
 // One copy of the program in the folder, driven from here.
 class Kopie {
   public:
@@ -236,11 +232,7 @@ QByteArray grosseslog(int anzahl) {
     for (int i = 0; i < anzahl; ++i)
         qsos.append(QStringLiteral("DB%1").arg(i), "K01", "Ort", "01.02.2023", "12:34", "2 m",
                     "FM");
-    QTemporaryDir t;
-    schreibeqsos(qsos, t.filePath("x"));
-    QFile f(t.filePath("x"));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
+    return geschrieben(qsos);
 }
 
 // A file system of its own, small enough to fill: only root may mount one.

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <optional>
+#include <memory>
 
 namespace {
 
@@ -77,15 +77,14 @@ class Groessengrenze {
 
 class TestJournaldatei : public QObject {
     Q_OBJECT
-    QTemporaryDir ordner_;
+    std::unique_ptr<QTemporaryDir> ordner_;
     QString vorher_;
 
   private slots:
     void init() {
         vorher_ = QDir::currentPath();
-        ordner_.~QTemporaryDir();
-        new (&ordner_) QTemporaryDir;
-        QDir::setCurrent(ordner_.path());
+        ordner_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(ordner_->path());
         QVERIFY(schreibe("LDK.ADI", geschrieben(QsoListe())));
     }
     void cleanup() { QDir::setCurrent(vorher_); }
@@ -182,7 +181,7 @@ class TestJournaldatei : public QObject {
         const QStringList t = texte(lauf.meldungen);
         QCOMPARE(t.size(), 1);
         const QString weg = QDir::toNativeSeparators(
-            QDir(ordner_.path()).absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
+            QDir(ordner_->path()).absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
         QVERIFY2(t[0].contains(weg) && t[0].contains("nichts"), qPrintable(t[0]));
         QCOMPARE(inhalt("LDK-Journal-passt-nicht-1.KWJ"), journal);
         QVERIFY(lauf.journal.intakt());
