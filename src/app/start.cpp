@@ -31,8 +31,10 @@ int zweiterlauf(const Sperre& sperre) {
                     QStringLiteral("Das Log „%1“ in diesem Ordner ist schon in einem anderen "
                                    "Kreiswimpel geöffnet%2. Damit keines der beiden Fenster die "
                                    "QSOs des anderen überschreibt, startet dieses zweite nicht; "
-                                   "bitte arbeiten Sie im ersten weiter.")
-                        .arg(dateinamen::logdatei(), wer),
+                                   "bitte arbeiten Sie im ersten weiter. Läuft dort sicher kein "
+                                   "Kreiswimpel mehr (etwa auf einem anderen Rechner "
+                                   "abgestürzt), löschen Sie „%3“.")
+                        .arg(dateinamen::logdatei(), wer, dateinamen::sperre()),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
