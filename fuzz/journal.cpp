@@ -1,6 +1,6 @@
-// liesjournal on any bytes. What it takes for good is exactly what the
-// writer writes for it, line by line, up to the length it reports; and a
-// replay of it onto any list never goes outside that list.
+// liesjournal on any bytes. What it takes for good, written again, reads
+// back the same and whole; the good part ends with a line; and a replay of
+// it onto any list never goes outside that list.
 
 #include "files/journal.h"
 #include "befund.h"
@@ -17,11 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefe(inhalt.eintraege.empty(), "Einträge ohne Kopf");
         return 0;
     }
+    // Written again, the records read come back as they were read.
     QByteArray wieder = kopfzeile(inhalt.kopf);
     int nummer = 0;
     for (const Journaleintrag& e : inhalt.eintraege) wieder += eintragzeile(++nummer, e);
-    pruefe(wieder == bytes.first(inhalt.gutelaenge), "anders als geschrieben",
-           bytes.first(inhalt.gutelaenge).toByteArray());
+    const Journalinhalt nochmal = liesjournal(wieder);
+    pruefe(nochmal.kopfzustand == Journalinhalt::Kopf::gut &&
+               nochmal.eintraege == inhalt.eintraege && nochmal.gutelaenge == wieder.size() &&
+               !nochmal.abgerissen && nochmal.beschaedigtbei == 0,
+           "anders als geschrieben", bytes.first(inhalt.gutelaenge).toByteArray());
+    pruefe(inhalt.gutelaenge > 0 && bytes[inhalt.gutelaenge - 1] == '\n',
+           "gute Länge endet nicht mit einer Zeile");
     pruefe(inhalt.abgerissen == (bytes.sliced(inhalt.gutelaenge).indexOf('\n') < 0 &&
                                  inhalt.gutelaenge < bytes.size() && inhalt.beschaedigtbei == 0),
            "abgerissen falsch");

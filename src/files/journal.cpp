@@ -58,10 +58,10 @@ QByteArray mitpruefwert(QByteArray zeile) {
 // The words of a line whose check value holds; none for a damaged line.
 std::optional<QList<QByteArray>> gepruefteworte(QByteArrayView zeile) {
     const qsizetype blank = zeile.lastIndexOf(' ');
-    if (blank < 0 || zeile.size() - blank - 1 != 16) return std::nullopt;
-    bool ok = false;
-    const quint64 wert = zeile.sliced(blank + 1).toULongLong(&ok, 16);
-    if (!ok || wert != streuwert(zeile.first(blank + 1))) return std::nullopt;
+    // Compared as written: a check value in other letters is no longer the
+    // one the writer wrote.
+    if (blank < 0 || zeile.sliced(blank + 1) != hex(streuwert(zeile.first(blank + 1))))
+        return std::nullopt;
     return zeile.first(blank).toByteArray().split(' ');
 }
 

@@ -137,6 +137,9 @@ class TestJournal : public QObject {
         t[2][t[2].size() - 1] = t[2].back() == '0' ? '1' : '0';
         QTest::newRow("ein Zeichen des Prüfwerts") << zusammen(t) << 2;
         t = z;
+        t[2] = t[2].chopped(16) + t[2].right(16).toUpper();
+        QTest::newRow("Prüfwert in großen Buchstaben") << zusammen(t) << 2;
+        t = z;
         t[2].chop(3);
         QTest::newRow("gekürzt, mit Zeilenende") << zusammen(t) << 2;
         t = z;
