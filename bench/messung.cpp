@@ -1,4 +1,5 @@
 // kwmessung lesen FILE | schreiben FILE ZIEL | start | neuaufbau voll|suche|speichern FILE N
+//            | stand rechnen|fenster FILE N
 
 #include "messung.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "start") == 0) return messestart(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "neuaufbau") == 0) return messeneuaufbau(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "stand") == 0) return messestand(argc, argv);
     QStringList argumente;
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     if (argumente.value(0) == u"lesen" && argumente.size() == 2) return messelesen(argumente);
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
         return messeschreiben(argumente);
     std::fprintf(stderr,
                  "Aufruf: kwmessung lesen DATEI | schreiben DATEI ZIEL | start |"
-                 " neuaufbau voll|suche|speichern DATEI WIEDERHOLUNGEN\n");
+                 " neuaufbau voll|suche|speichern DATEI WIEDERHOLUNGEN |"
+                 " stand rechnen|fenster DATEI WIEDERHOLUNGEN\n");
     return 2;
 }

@@ -17,3 +17,4 @@ int messelesen(const QStringList& argumente);
 int messeschreiben(const QStringList& argumente);
 int messestart(int argc, char** argv);
 int messeneuaufbau(int argc, char** argv);
+int messestand(int argc, char** argv);

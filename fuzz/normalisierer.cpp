@@ -8,7 +8,7 @@
 #include "check/normalisierer.h"
 #include "befund.h"
 #include "check/uhr.h"
-#include "files/codepage.h"
+#include "text/codepage.h"
 #include "log/fehler.h"
 
 #include <cstddef>
@@ -43,7 +43,7 @@ void pruefezeit(const QString& feldtext) {
     pruefe(zeitkomplett(r) == r, "Zeit ein zweites Mal vervollständigt", zeige(r));
 }
 
-bool klein(char c) {
+bool istklein(char c) {
     return c >= 'a' && c <= 'z';
 }
 
@@ -62,7 +62,7 @@ void pruefeanfaenge(const QByteArray& text) {
     pruefe(text.size() <= 256, "mehr als 256 Zeichen angenommen", text);
     pruefe(r.size() == text.size(), "Länge geändert", text + '|' + r);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool heben = klein(text[i]) && wortbeginn(text, i);
+        const bool heben = istklein(text[i]) && wortbeginn(text, i);
         const char soll = heben ? static_cast<char>(text[i] - 32) : text[i];
         pruefe(r[i] == soll, "falscher Wortanfang", text + '|' + r);
     }

@@ -17,6 +17,13 @@ kw_pakete() {
 }
 
 KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation)
+# Qt's own texts in German, such as an entry field's context menu.
+KW_GRUNDPAKETE+=(qt6-translations-l10n)
 
 # The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
 KW_PRUEFPAKETE=(clang libclang-rt-14-dev)
+# The installation test validates the desktop file and the metainfo.
+KW_PRUEFPAKETE+=(desktop-file-utils appstream)
+
+# tools/paket.sh: the package's library dependencies, and lintian's verdict.
+KW_PAKETPAKETE=(dpkg-dev file lintian)

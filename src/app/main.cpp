@@ -3,6 +3,8 @@
 #include "files/dateinamen.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "ui/desktopeintrag.h"
+#include "ui/qtdeutsch.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -20,6 +22,8 @@ int main(int argc, char* argv[]) {
     // after the environment is set, which a thread must not see change.
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
+    meldeandesktop();
+    ladeqtdeutsch();
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     return programmlauf(lesung);

@@ -1,8 +1,9 @@
 #include "check/normalisierer.h"
 
 #include "check/uhr.h"
-#include "files/codepage.h"
+#include "text/codepage.h"
 #include "log/fehler.h"
+#include "text/anfaenge.h"
 
 #include <QList>
 #include <optional>
@@ -104,35 +105,6 @@ std::optional<QByteArray> zeitzeile(const QByteArray& t) {
     return std::nullopt;
 }
 
-bool klein(char c) {
-    return c >= 'a' && c <= 'z';
-}
-bool klein(QChar c) {
-    return c >= u'a' && c <= u'z';
-}
-char gross(char c) {
-    return static_cast<char>(c - ('a' - 'A'));
-}
-QChar gross(QChar c) {
-    return QChar(c.unicode() - (u'a' - u'A'));
-}
-bool trenner(char c) {
-    return c == ' ' || c == '-' || c == '.';
-}
-bool trenner(QChar c) {
-    return c == u' ' || c == u'-' || c == u'.';
-}
-
-// Only the 26 ASCII letters are raised: umlauts and the rest of a word keep
-// what was typed.
-template <class Text>
-void setzeanfaenge(Text& t) {
-    if (t.isEmpty()) return;
-    if (klein(t.at(0))) t[0] = gross(t.at(0));
-    for (qsizetype i = 0; i + 1 < t.size(); ++i)
-        if (trenner(t.at(i)) && klein(t.at(i + 1))) t[i + 1] = gross(t.at(i + 1));
-}
-
 }  // namespace
 
 QString heutestring(const QString& bild) {
@@ -177,16 +149,9 @@ QString zeitkomplett(const QString& feldtext) {
 
 QByteArray wortanfaenge(const QByteArray& text) {
     if (text.size() > standortlaenge) throw Bereichsfehler();
-    QByteArray ergebnis = text;
-    setzeanfaenge(ergebnis);
-    return ergebnis;
+    return grossanfaenge(text);
 }
 
 QString standortkomplett(const QString& feldtext) {
     return codepage::ausansi(wortanfaenge(codepage::zuansi(feldtext)));
-}
-
-QString grossanfaenge(QString text) {
-    setzeanfaenge(text);
-    return text;
 }

@@ -13,12 +13,9 @@ QString heutestring(const QString& bild);
 QString datumkomplett(const QString& feldtext);
 QString zeitkomplett(const QString& feldtext);
 
-// Capital initials on 8-bit text; more than 256 characters raise the range
-// error.
+// Capital initials (grossanfaenge) on 8-bit text; more than 256 characters
+// raise the range error.
 QByteArray wortanfaenge(const QByteArray& text);
 
 // The location field's text through the code page and wortanfaenge.
 QString standortkomplett(const QString& feldtext);
-
-// The same rule on Unicode text, of any length: for locations read from a file.
-QString grossanfaenge(QString text);

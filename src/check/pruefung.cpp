@@ -1,6 +1,7 @@
 #include "check/pruefung.h"
 
-#include "files/ldkliste.h"
+#include "check/ldkbekannt.h"
+#include "log/felder.h"
 #include "log/qsoliste.h"
 
 #include <algorithm>
@@ -9,43 +10,41 @@
 namespace {
 
 constexpr std::array<Pruefmeldung, 15> meldungen = {{
-    {1, u"LDK unbekannt", Feld::eldk},
-    {2, u"Datum vor 01.01.2004", Feld::edatum},
-    {3, u"LDK bereits auf Band/Mode", Feld::eldk},
-    {11, u"kein Call angegeben", Feld::ecall},
-    {12, u"kein LDK angegeben", Feld::eldk},
-    {13, u"kein Datum angegeben", Feld::edatum},
-    {14, u"keine Zeit angegeben", Feld::ezeit},
-    {15, u"kein Band angegeben", Feld::eband},
-    {16, u"kein Mode angegeben", Feld::emode},
-    {17, u"kein QTH angegeben", Feld::estandort},
-    {21, u"Call nicht ok", Feld::ecall},
-    {23, u"Datum nicht ok", Feld::edatum},
-    {24, u"Zeit nicht ok", Feld::ezeit},
-    {25, u"Band nicht ok", Feld::eband},
-    {26, u"Mode nicht ok", Feld::emode},
+    {1, u"LDK unbekannt", Eingabefeld::eldk},
+    {2, u"Datum vor 01.01.2004", Eingabefeld::edatum},
+    {3, u"LDK bereits auf Band/Mode", Eingabefeld::eldk},
+    {11, u"kein Call angegeben", Eingabefeld::ecall},
+    {12, u"kein LDK angegeben", Eingabefeld::eldk},
+    {13, u"kein Datum angegeben", Eingabefeld::edatum},
+    {14, u"keine Zeit angegeben", Eingabefeld::ezeit},
+    {15, u"kein Band angegeben", Eingabefeld::eband},
+    {16, u"kein Mode angegeben", Eingabefeld::emode},
+    {17, u"kein QTH angegeben", Eingabefeld::estandort},
+    {21, u"Call nicht ok", Eingabefeld::ecall},
+    {23, u"Datum nicht ok", Eingabefeld::edatum},
+    {24, u"Zeit nicht ok", Eingabefeld::ezeit},
+    {25, u"Band nicht ok", Eingabefeld::eband},
+    {26, u"Mode nicht ok", Eingabefeld::emode},
 }};
 
-int leercode(const QString& call, const QString& ldk, const QString& datum, const QString& zeit,
-             const QString& band, const QString& mode, const QString& standort) {
+int leercode(const Felder& e) {
     // Only a text of length 0 is empty; blanks are a value.
-    if (call.isEmpty()) return 11;
-    if (ldk.isEmpty()) return 12;
-    if (datum.isEmpty()) return 13;
-    if (zeit.isEmpty()) return 14;
-    if (band.isEmpty()) return 15;
-    if (mode.isEmpty()) return 16;
-    if (standort.isEmpty()) return 17;
+    if (e.call.isEmpty()) return 11;
+    if (e.ldk.isEmpty()) return 12;
+    if (e.datum.isEmpty()) return 13;
+    if (e.zeit.isEmpty()) return 14;
+    if (e.band.isEmpty()) return 15;
+    if (e.mode.isEmpty()) return 16;
+    if (e.standort.isEmpty()) return 17;
     return 0;
 }
 
-int laengencode(const QString& call, const QString& datum, const QString& zeit, const QString& band,
-                const QString& mode) {
-    if (call.size() < 4) return 21;
-    if (datum.size() != 10) return 23;
-    if (zeit.size() != 5) return 24;
-    if (band.size() < 3) return 25;
-    if (mode.size() < 2) return 26;
+int laengencode(const Felder& e) {
+    if (e.call.size() < 4) return 21;
+    if (e.datum.size() != 10) return 23;
+    if (e.zeit.size() != 5) return 24;
+    if (e.band.size() < 3) return 25;
+    if (e.mode.size() < 2) return 26;
     return 0;
 }
 
@@ -55,11 +54,10 @@ bool vor2004(const QString& datum) {
     return QStringView(datum).mid(6, 4).compare(u"2004", Qt::CaseSensitive) < 0;
 }
 
-bool schongearbeitet(const QsoListe& qsos, const QString& ldk, const QString& band,
-                     const QString& mode) {
+bool schongearbeitet(const QsoListe& qsos, const Felder& e) {
     for (int i = 0; i < qsos.count(); ++i) {
         const TQSO& q = qsos.read(i);
-        if (q.ldk == ldk && q.band == band && q.mode == mode) return true;
+        if (q.ldk == e.ldk && q.band == e.band && q.mode == e.mode) return true;
     }
     return false;
 }
@@ -72,15 +70,20 @@ const Pruefmeldung* pruefmeldung(int code) {
     return zeile == meldungen.end() ? nullptr : &*zeile;
 }
 
+int pruefefelder(const Felder& eingabe, const QString& B1, const QsoListe& qsos,
+                 const QStringList& ldkliste) {
+    // A change confirmed with "OK" is stored as typed.
+    if (B1 == u"OK") return 0;
+    if (const int code = leercode(eingabe)) return code;
+    if (const int code = laengencode(eingabe)) return code;
+    if (vor2004(eingabe.datum)) return 2;
+    if (!ldkbekannt(ldkliste, eingabe.ldk)) return 1;
+    if (schongearbeitet(qsos, eingabe)) return 3;
+    return 0;
+}
+
 int pruefeqso(const QString& call, const QString& ldk, const QString& datum, const QString& zeit,
               const QString& band, const QString& mode, const QString& standort, const QString& B1,
               const QsoListe& qsos, const QStringList& ldkliste) {
-    // A change confirmed with "OK" is stored as typed.
-    if (B1 == u"OK") return 0;
-    if (const int code = leercode(call, ldk, datum, zeit, band, mode, standort)) return code;
-    if (const int code = laengencode(call, datum, zeit, band, mode)) return code;
-    if (vor2004(datum)) return 2;
-    if (!ldkbekannt(ldkliste, ldk)) return 1;
-    if (schongearbeitet(qsos, ldk, band, mode)) return 3;
-    return 0;
+    return pruefefelder({call, ldk, standort, datum, zeit, band, mode}, B1, qsos, ldkliste);
 }

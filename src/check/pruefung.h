@@ -4,20 +4,24 @@
 #include <QStringList>
 
 class QsoListe;
+struct Felder;
 
 // The entry fields that a check result points to.
-enum class Feld { ecall, eldk, estandort, edatum, ezeit, eband, emode };
+enum class Eingabefeld { ecall, eldk, estandort, edatum, ezeit, eband, emode };
 
 struct Pruefmeldung {
     int code;
     const char16_t* text;
-    Feld feld;
+    Eingabefeld feld;
 };
 
 // The row of a check result code; nullptr for 0 and for codes not in the table.
 const Pruefmeldung* pruefmeldung(int code);
 
 // 0 when the entry may be stored, else the code of the first failed test.
+int pruefefelder(const Felder& eingabe, const QString& B1, const QsoListe& qsos,
+                 const QStringList& ldkliste);
+// The same with the fields one by one.
 int pruefeqso(const QString& call, const QString& ldk, const QString& datum, const QString& zeit,
               const QString& band, const QString& mode, const QString& standort, const QString& B1,
               const QsoListe& qsos, const QStringList& ldkliste);

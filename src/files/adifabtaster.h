@@ -4,7 +4,9 @@
 // page bytes (char) or UTF-16 units (char16_t). It finds each tag, takes its
 // value by the length where the length fits, else up to the next "<", and
 // goes on after the value, so that a "<" inside a fitted value is never
-// taken for a tag. Nothing here allocates per tag.
+// taken for a tag. An ordinary tag costs no allocation; only a long run of
+// blanks is remembered, so that a file of many such runs is not scanned anew
+// for each of them.
 
 #include <QtGlobal>
 #include <array>
@@ -37,7 +39,7 @@ constexpr unsigned code(C c) {
 }
 
 template <class C>
-constexpr unsigned klein(C c) {
+constexpr unsigned gesenkt(C c) {
     const unsigned u = code(c);
     return (u >= 'A' && u <= 'Z') ? u + 32 : u;
 }
@@ -212,7 +214,7 @@ class Abtaster {
             const qsizetype stelle = i - von;
             // A NUL would pack into nothing: CALL and NUL NUL read as CALL.
             if (c >= 128 || c == 0) ascii = false;
-            if (stelle < 8) gepackt |= quint64(klein(c)) << (8 * stelle);
+            if (stelle < 8) gepackt |= quint64(gesenkt(c)) << (8 * stelle);
         }
         schluessel = (ascii && i - von <= 8) ? gepackt : 0;
         return i;

@@ -6,7 +6,7 @@
 #include "files/ganzlesen.h"
 #include "files/streuwert.h"
 #include "files/systemfehler.h"
-#include "files/utf8.h"
+#include "text/utf8.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -143,7 +143,7 @@ class Deskriptor {
 bool gleichername(QStringView tagname, QStringView name) {
     if (tagname.size() != name.size()) return false;
     for (qsizetype i = 0; i < name.size(); ++i)
-        if (klein(tagname[i].unicode()) != klein(name[i].unicode())) return false;
+        if (gesenkt(tagname[i].unicode()) != gesenkt(name[i].unicode())) return false;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "files/adifdatei.h"
 #include "files/adifwerte.h"
-#include "files/codepage.h"
+#include "text/codepage.h"
 #include "files/systemfehler.h"
 
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #include "files/adifwerte.h"
 
-#include "check/normalisierer.h"
-#include "files/codepage.h"
+#include "text/anfaenge.h"
+#include "text/codepage.h"
 
 namespace adif {
 namespace {

@@ -7,7 +7,7 @@
 #include "files/adifabtaster.h"
 #include "files/adifsatz.h"
 #include "files/adifwerte.h"
-#include "files/codepage.h"
+#include "text/codepage.h"
 #include "files/textblock.h"
 #include "files/wertpuffer.h"
 #include "log/qsoliste.h"
@@ -87,7 +87,7 @@ class Anhaenger {
         const QString& z = wert(s, zeit);
         const QString& b = wert(s, band);
         const QString& m = wert(s, mode);
-        qsos_.append(c, l, q, d, z, b, m);
+        qsos_.append({c, l, q, d, z, b, m});
     }
 
   private:

@@ -176,10 +176,11 @@ int wendean(QsoListe& qsos, const std::vector<Journaleintrag>& eintraege) {
         const TQSO& q = e.qso;
         switch (e.art) {
             case Aenderung::neu:
-                qsos.append(q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
+                qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
                 break;
             case Aenderung::geaendert:
-                qsos.overwrite(e.index, q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
+                qsos.overwrite(e.index,
+                               {q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
                 break;
             case Aenderung::geloescht:
                 qsos.remove(e.index);

@@ -1,6 +1,6 @@
 #include "files/ldkliste.h"
 
-#include "files/codepage.h"
+#include "text/codepage.h"
 #include "log/fehler.h"
 
 #include <QFile>
@@ -49,7 +49,7 @@ Datei oeffne(const QString& name) {
     return datei;
 }
 
-QByteArray liesganz(const QString& name) {
+QByteArray liesdatei(const QString& name) {
     const Datei datei = oeffne(name);
     QByteArray inhalt;
     char puffer[65536];
@@ -82,16 +82,5 @@ QStringList ldkzeilen(QByteArrayView bytes) {
 }
 
 QStringList ladeldkliste(const QString& datei) {
-    return ldkzeilen(liesganz(datei));
-}
-
-bool ldkbekannt(const QStringList& zeilen, const QString& code) {
-    for (const QString& zeile : zeilen) {
-        // No ";" at all gives the empty code, like a line that begins with it.
-        const qsizetype semikolon = zeile.indexOf(u';');
-        const QStringView zeilencode =
-            semikolon < 0 ? QStringView() : QStringView(zeile).left(semikolon);
-        if (zeilencode == code) return true;
-    }
-    return false;
+    return ldkzeilen(liesdatei(datei));
 }

@@ -12,6 +12,3 @@ QStringList ldkzeilen(QByteArrayView bytes);
 
 // Reads the file; a failure raises the I/O error.
 QStringList ladeldkliste(const QString& datei);
-
-// Whether a line's code (the text before its first ";") equals the code.
-bool ldkbekannt(const QStringList& zeilen, const QString& code);

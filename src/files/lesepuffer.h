@@ -4,7 +4,7 @@
 // fills it, and a big one lies in pages of 2 MB: a log of a hundred thousand
 // QSOs would otherwise cost some three thousand page faults on the way in.
 
-#include "log/grossseiten.h"
+#include "plattform/grossseiten.h"
 
 #include <QByteArrayView>
 #include <algorithm>

@@ -1,24 +1,46 @@
 #pragma once
 
-#include <QString>
+#include "log/felder.h"
 
-// The entry modes and the view of the entry area that each one shows. The
-// values of modus: empty, "speichern", "aendern", "suchen", "loeschen".
+#include <QString>
+#include <QtGlobal>
+
+// The entry modes and the view of the entry area that each one shows.
+
+enum class Modus { neu, speichern, aendern, suchen, loeschen };
+
+// The mode's own text: empty, "speichern", "aendern", "suchen", "loeschen".
+QString modustext(Modus modus);
 
 struct Ansicht {
     QString ueberschrift;  // caption of the panel above the entry area
     QString knopf;         // caption of the main action button
-    bool suchensichtbar;   // whether the search link is shown
-    bool felderausqso;     // fields filled from the chosen QSO, else cleared
+    bool suchensichtbar = false;  // whether the search link is shown
+    bool felderausqso = false;    // fields filled from the chosen QSO, else cleared
+
+    bool operator==(const Ansicht&) const = default;
 };
 
-// The view of a mode; every mode not named stands for a new entry.
-Ansicht ansicht(const QString& modus);
+// The view of a mode; every mode but a change and a search stands for a new
+// entry.
+Ansicht ansicht(Modus modus);
 
 // The mode after a click on the main action button: a change or a search
 // ends in a plain new entry, anything else is a save.
-QString modusnachb1(const QString& modus);
+Modus modusnachb1(Modus modus);
 
 // Whether a rebuild started with the caption B1 in this mode stores the
 // entry: a save or a change, never while search criteria are typed.
-bool mitspeichern(const QString& B1, const QString& modus);
+bool mitspeichern(const QString& B1, Modus modus);
+
+// What the entry area remembers between two rebuilds.
+struct Eingabestand {
+    Modus modus = Modus::neu;
+    // The main button's caption at the start of the last rebuild: it tells
+    // a new QSO from a confirmed change and a search from a listing.
+    QString B1;
+    // The fields as the last rebuild found them; a search lists by these.
+    Felder schnappschuss;
+    // The list index of the QSO chosen for a change or a deletion.
+    qint32 qsonummer = 0;
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/felder.h"
 #include "log/qsoliste.h"
 
 #include <QString>
@@ -10,15 +11,7 @@
 
 // The search criteria, as the entry fields held them at the click on
 // "suchen". An empty criterion, and "-" for band and mode, asks for nothing.
-struct Suchkriterien {
-    QString call;
-    QString ldk;
-    QString datum;
-    QString zeit;
-    QString standort;
-    QString band;
-    QString mode;
-};
+using Suchkriterien = Felder;
 
 // Whether every criterion given occurs in its field of the QSO as one
 // contiguous piece, case counted.

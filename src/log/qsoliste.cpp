@@ -3,6 +3,7 @@
 #include "log/fehler.h"
 
 #include <iterator>
+#include <utility>
 
 void QsoListe::pruefeindex(int i) const {
     if (i < 0 || i >= count()) throw Bereichsfehler();
@@ -13,10 +14,10 @@ const TQSO& QsoListe::read(int i) const {
     return qsos_[static_cast<size_t>(i)];
 }
 
-void QsoListe::append(const QString& call, const QString& ldk, const QString& standort,
-                      const QString& datum, const QString& zeit, const QString& band,
-                      const QString& mode) {
-    qsos_.push_back(TQSO{0, call, ldk, standort, datum, zeit, band, mode});
+void QsoListe::append(Felder f) {
+    qsos_.push_back(TQSO{0, std::move(f.call), std::move(f.ldk), std::move(f.standort),
+                         std::move(f.datum), std::move(f.zeit), std::move(f.band),
+                         std::move(f.mode)});
     if (beobachter_) beobachter_(Aenderung::neu, count() - 1, qsos_.back());
 }
 
@@ -29,18 +30,16 @@ void QsoListe::append(QsoListe&& weitere) {
     weitere.qsos_.clear();
 }
 
-void QsoListe::overwrite(int i, const QString& call, const QString& ldk, const QString& standort,
-                         const QString& datum, const QString& zeit, const QString& band,
-                         const QString& mode) {
+void QsoListe::overwrite(int i, const Felder& f) {
     pruefeindex(i);
     TQSO& q = qsos_[static_cast<size_t>(i)];
-    q.call = call;
-    q.ldk = ldk;
-    q.standort = standort;
-    q.datum = datum;
-    q.zeit = zeit;
-    q.band = band;
-    q.mode = mode;
+    q.call = f.call;
+    q.ldk = f.ldk;
+    q.standort = f.standort;
+    q.datum = f.datum;
+    q.zeit = f.zeit;
+    q.band = f.band;
+    q.mode = f.mode;
     if (beobachter_) beobachter_(Aenderung::geaendert, i, q);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "log/grossseiten.h"
+#include "plattform/grossseiten.h"
+#include "log/felder.h"
 #include "log/tqso.h"
 
 #include <functional>
@@ -17,12 +18,8 @@ class QsoListe {
   public:
     int count() const { return static_cast<int>(qsos_.size()); }
     const TQSO& read(int i) const;
-    void append(const QString& call, const QString& ldk, const QString& standort,
-                const QString& datum, const QString& zeit, const QString& band,
-                const QString& mode);
-    void overwrite(int i, const QString& call, const QString& ldk, const QString& standort,
-                   const QString& datum, const QString& zeit, const QString& band,
-                   const QString& mode);
+    void append(Felder felder);
+    void overwrite(int i, const Felder& felder);
     void remove(int i);
     // Appends all QSOs of the other list, which is left empty.
     void append(QsoListe&& weitere);

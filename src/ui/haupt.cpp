@@ -1,5 +1,6 @@
 #include "ui/haupt.h"
 
+#include "text/auswahllisten.h"
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
 #include "ui/schmalauswahl.h"
@@ -31,10 +32,6 @@ const QColor silber{192, 192, 192};
 const QColor blau{0, 0, 255};
 const QColor gelb{255, 255, 0};
 const QColor weiss{255, 255, 255};
-
-const QStringList baender{"-",    "160 m", "80 m", "40 m", "30 m", "20 m",  "17 m",
-                          "15 m", "12 m",  "10 m", "6 m",  "2 m",  "70 cm", "23 cm"};
-const QStringList modes{"-", "CW", "SSB", "FM", "RTTY"};
 
 const int spaltenbreiten[] = {46, 74, 46, 219, 84, 47, 45, 45};
 constexpr int zeilenhoehe = 16;
@@ -203,8 +200,8 @@ void TForm1::baueoberflaeche() {
     pcaptionliste = tafel(this, QStringLiteral("( 0 QSO )"), {36, 187, 185, 25}, weiss);
     edatum = feld(this, {334, 79, 85, 24});
     ezeit = feld(this, {430, 79, 62, 24});
-    eband = auswahl(this, {504, 79, 62, 24}, baender);
-    emode = auswahl(this, {576, 79, 57, 24}, modes);
+    eband = auswahl(this, {504, 79, 62, 24}, baender());
+    emode = auswahl(this, {576, 79, 57, 24}, modes());
     btnb1 = knopf(this, QStringLiteral("Speichern"), {544, 119, 93, 24}, 13);
     Panel2 = flaeche(new QFrame(this), silber);  // no caption: the window's own font
     Panel2->setGeometry(36, 109, 401, 41);
@@ -214,6 +211,10 @@ void TForm1::baueoberflaeche() {
     pcaptionoben = tafel(this, QStringLiteral("Neueintrag eines QSOs"), {49, 16, 253, 22}, gelb);
     btnaendern = knopf(this, QStringLiteral("Ändern"), {248, 484, 93, 18}, 12);
     btnloeschen = knopf(this, QStringLiteral("Löschen"), {344, 484, 93, 18}, 12);
+    lkreiswimpel = new QLabel(this);
+    lkreiswimpel->setGeometry(571, 17, 76, 22);
+    lkreiswimpel->setCursor(Qt::PointingHandCursor);
+    lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
 
     for (QLineEdit* grossbuchstaben : {ecall, eldk})
         grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));

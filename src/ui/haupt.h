@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/adifdatei.h"
+#include "log/eingabemodus.h"
 #include "log/listenmodell.h"
 #include "log/qsoliste.h"
 
@@ -16,10 +17,13 @@ class QPushButton;
 class QTableView;
 class Journal;
 class Startlesung;
+class Tstandfenster;
+struct Bild;
 
 // The main window: the entry area, the list view and the two ways out to the
-// web. It turns events into calls of the core and the core's answers into
-// widgets.
+// web. It holds the entry state, hands each click with the fields' texts to
+// the core's rebuild and shows what comes back; the rules of the modes live
+// in the core.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -45,24 +49,18 @@ class TForm1 : public QWidget {
     QLabel* pcaptionoben;
     QPushButton* btnaendern;
     QPushButton* btnloeschen;
+    // Over the caption "Kreiswimpel" of the picture; it paints nothing.
+    QLabel* lkreiswimpel;
 
     // The log list, the reference list and the entry state.
     QsoListe qsos;
     QStringList ldkliste;
     Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
-    QString B1;
-    QString datum;
-    QString zeit;
-    QString qcall;
-    QString qldk;
-    QString band;
-    QString mode;
-    QString standort;
-    qint32 qsonummer = 0;
-    QString modus;
+    Eingabestand eingabe;
     Listenmodell* liste;
     // The journal of the session; none: the run is not journalled.
     Journal* journal = nullptr;
+    Tstandfenster* standfenster = nullptr;  // made at its first showing
 
     // Reads the files at once; the other takes what a reading begun earlier
     // brought in.
@@ -82,6 +80,7 @@ class TForm1 : public QWidget {
     void lkartoraClick();
     void lkartoraMouseMove();
     void FormMouseMove();
+    void zeigestand();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
@@ -91,6 +90,10 @@ class TForm1 : public QWidget {
     void showEvent(QShowEvent* ereignis) override;
 
   private:
+    Felder feldtexte() const;
+    void zeige(const Bild& bild);
+    void fuellefelder(const Ansicht& sicht, const Felder& felder);
+    void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());

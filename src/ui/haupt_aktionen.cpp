@@ -1,6 +1,6 @@
+#include "check/eingabeablauf.h"
 #include "check/normalisierer.h"
 #include "check/pruefung.h"
-#include "log/eingabemodus.h"
 #include "log/fehler.h"
 #include "log/listung.h"
 #include "ui/haupt.h"
@@ -39,65 +39,6 @@ void waehle(QComboBox* liste, const QString& wert) {
     liste->setCurrentIndex(liste->count() - 1);
 }
 
-void nimmschnappschuss(TForm1& f) {
-    f.datum = f.edatum->text();
-    f.zeit = f.ezeit->text();
-    f.qcall = f.ecall->text();
-    f.qldk = f.eldk->text();
-    f.band = f.eband->currentText();
-    f.mode = f.emode->currentText();
-    f.standort = f.estandort->text();
-}
-
-// False when the check refuses the entry; then nothing has changed.
-bool speichere(TForm1& f) {
-    const int code = pruefeqso(f.qcall, f.qldk, f.datum, f.zeit, f.band, f.mode, f.standort, f.B1,
-                               f.qsos, f.ldkliste);
-    if (code != 0) {
-        f.zeigefehler(code);
-        return false;
-    }
-    if (f.B1 == u"Speichern")
-        f.qsos.append(f.qcall, f.qldk, f.standort, f.datum, f.zeit, f.band, f.mode);
-    else
-        f.qsos.overwrite(f.qsonummer, f.qcall, f.qldk, f.standort, f.datum, f.zeit, f.band, f.mode);
-    return true;
-}
-
-void fuellefelder(TForm1& f, bool ausqso) {
-    entfernefremde(f.eband);
-    entfernefremde(f.emode);
-    if (!ausqso) {
-        for (QLineEdit* feld : {f.ecall, f.eldk, f.estandort, f.edatum, f.ezeit}) feld->clear();
-        f.eband->setCurrentIndex(0);
-        f.emode->setCurrentIndex(0);
-        return;
-    }
-    const TQSO& q = f.qsos.read(f.qsonummer);
-    f.ecall->setText(q.call);
-    f.eldk->setText(q.ldk);
-    f.estandort->setText(q.standort);
-    f.edatum->setText(q.datum);
-    f.ezeit->setText(q.zeit);
-    waehle(f.eband, q.band);
-    waehle(f.emode, q.mode);
-}
-
-// The grid keeps the number of its current row, as a string grid does; a
-// model reset would drop it. Below a shorter listing it goes to the last row,
-// never back to row 1 with the newest QSO.
-void zeigeliste(TForm1& f) {
-    const QModelIndex vorher = f.grid->currentIndex();
-    f.liste->setzekopf(kopftexte());
-    std::vector<int> zeilen =
-        listung(f.qsos, f.B1, {f.qcall, f.qldk, f.datum, f.zeit, f.standort, f.band, f.mode});
-    const int n = static_cast<int>(zeilen.size());
-    f.liste->zeige(std::move(zeilen));
-    const int zeile = std::min(vorher.isValid() ? vorher.row() : 0, f.liste->rowCount() - 1);
-    f.grid->setCurrentIndex(f.liste->index(zeile, vorher.isValid() ? vorher.column() : 0));
-    f.pcaptionliste->setText(anzahltext(n));
-}
-
 // The list index of the QSO in the grid's current row; none for a row below
 // the listing, where a string grid's row map would point at the oldest QSO.
 std::optional<int> gewaehlterqso(const TForm1& f) {
@@ -107,21 +48,21 @@ std::optional<int> gewaehlterqso(const TForm1& f) {
     return j;
 }
 
-QWidget* feld(const TForm1& f, Feld welches) {
+QWidget* feld(const TForm1& f, Eingabefeld welches) {
     switch (welches) {
-        case Feld::ecall:
+        case Eingabefeld::ecall:
             return f.ecall;
-        case Feld::eldk:
+        case Eingabefeld::eldk:
             return f.eldk;
-        case Feld::estandort:
+        case Eingabefeld::estandort:
             return f.estandort;
-        case Feld::edatum:
+        case Eingabefeld::edatum:
             return f.edatum;
-        case Feld::ezeit:
+        case Eingabefeld::ezeit:
             return f.ezeit;
-        case Feld::eband:
+        case Eingabefeld::eband:
             return f.eband;
-        case Feld::emode:
+        case Eingabefeld::emode:
             return f.emode;
     }
     throw Bereichsfehler();
@@ -129,17 +70,53 @@ QWidget* feld(const TForm1& f, Feld welches) {
 
 }  // namespace
 
+Felder TForm1::feldtexte() const {
+    return {ecall->text(),  eldk->text(),          estandort->text(),    edatum->text(),
+            ezeit->text(), eband->currentText(), emode->currentText()};
+}
+
+void TForm1::fuellefelder(const Ansicht& sicht, const Felder& felder) {
+    entfernefremde(eband);
+    entfernefremde(emode);
+    if (!sicht.felderausqso) {
+        for (QLineEdit* feld : {ecall, eldk, estandort, edatum, ezeit}) feld->clear();
+        eband->setCurrentIndex(0);
+        emode->setCurrentIndex(0);
+        return;
+    }
+    ecall->setText(felder.call);
+    eldk->setText(felder.ldk);
+    estandort->setText(felder.standort);
+    edatum->setText(felder.datum);
+    ezeit->setText(felder.zeit);
+    waehle(eband, felder.band);
+    waehle(emode, felder.mode);
+}
+
+// The grid keeps the number of its current row, as a string grid does; a
+// model reset would drop it. Below a shorter listing it goes to the last row,
+// never back to row 1 with the newest QSO.
+void TForm1::zeigeliste(std::vector<int> zeilen) {
+    const QModelIndex vorher = grid->currentIndex();
+    liste->setzekopf(kopftexte());
+    const int n = static_cast<int>(zeilen.size());
+    liste->zeige(std::move(zeilen));
+    const int zeile = std::min(vorher.isValid() ? vorher.row() : 0, liste->rowCount() - 1);
+    grid->setCurrentIndex(liste->index(zeile, vorher.isValid() ? vorher.column() : 0));
+    pcaptionliste->setText(anzahltext(n));
+}
+
+void TForm1::zeige(const Bild& bild) {
+    if (bild.fehler != 0) return zeigefehler(bild.fehler);
+    pcaptionoben->setText(bild.ansicht.ueberschrift);
+    fuellefelder(bild.ansicht, bild.felder);
+    lsuchen->setVisible(bild.ansicht.suchensichtbar);
+    btnb1->setText(bild.ansicht.knopf);
+    zeigeliste(bild.zeilen);
+}
+
 void TForm1::aktualisieren(const QString& b1) {
-    B1 = b1;
-    nimmschnappschuss(*this);
-    if (mitspeichern(B1, modus) && !speichere(*this)) return;
-    const Ansicht sicht = ansicht(modus);
-    pcaptionoben->setText(sicht.ueberschrift);
-    if (modus == u"loeschen") qsos.remove(qsonummer);
-    fuellefelder(*this, sicht.felderausqso);
-    lsuchen->setVisible(sicht.suchensichtbar);
-    btnb1->setText(sicht.knopf);
-    zeigeliste(*this);
+    zeige(aktualisiere(eingabe, b1, feldtexte(), qsos, ldkliste));
 }
 
 void TForm1::zeigefehler(int code) {
@@ -158,29 +135,21 @@ void TForm1::zeigefehler(int code) {
 }
 
 void TForm1::btnb1Click() {
-    modus = modusnachb1(modus);
-    aktualisieren(btnb1->text());
+    zeige(klickb1(eingabe, btnb1->text(), feldtexte(), qsos, ldkliste));
 }
 
 void TForm1::lsuchenClick() {
-    modus = QStringLiteral("suchen");
-    aktualisieren(btnb1->text());
+    zeige(klicksuchen(eingabe, btnb1->text(), feldtexte(), qsos, ldkliste));
 }
 
 void TForm1::btnaendernClick() {
-    const std::optional<int> j = gewaehlterqso(*this);
-    if (!j) return;
-    qsonummer = *j;
-    modus = QStringLiteral("aendern");
-    aktualisieren(QString());
+    if (const std::optional<int> j = gewaehlterqso(*this))
+        zeige(klickaendern(eingabe, *j, feldtexte(), qsos, ldkliste));
 }
 
 void TForm1::btnloeschenClick() {
-    const std::optional<int> j = gewaehlterqso(*this);
-    if (!j) return;
-    qsonummer = *j;
-    modus = QStringLiteral("loeschen");
-    aktualisieren(QString());
+    if (const std::optional<int> j = gewaehlterqso(*this))
+        zeige(klickloeschen(eingabe, *j, feldtexte(), qsos, ldkliste));
 }
 
 void TForm1::edatumExit() {

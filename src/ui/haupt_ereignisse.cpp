@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 
 // Every event of the window that a handler of ours cares about enters here,
@@ -23,8 +24,11 @@ void TForm1::verbindeereignisse() {
     klick(btnweitere, &TForm1::btnweitereClick);
 
     for (QObject* quelle : {static_cast<QObject*>(lsuchen), static_cast<QObject*>(edatum),
-                            static_cast<QObject*>(ezeit), static_cast<QObject*>(estandort)})
+                            static_cast<QObject*>(ezeit), static_cast<QObject*>(estandort),
+                            static_cast<QObject*>(lkreiswimpel)})
         quelle->installEventFilter(this);
+    connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
+            [this] { handle(&TForm1::zeigestand); });
     // Mouse moves count on the bare surface, on the grid with its header row,
     // and on the link label. A label passes the moves it ignores on to the
     // window, which would take the link's underline straight away again.
@@ -74,6 +78,7 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
         const bool drin = label && label->rect().contains(maus->position().toPoint());
         if (objekt == lsuchen && drin) handle(&TForm1::lsuchenClick);
         if (objekt == lkartora && drin) handle(&TForm1::lkartoraClick);
+        if (objekt == lkreiswimpel && drin) handle(&TForm1::zeigestand);
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

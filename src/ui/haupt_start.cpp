@@ -10,14 +10,14 @@
 
 namespace {
 
-void zeige(const Journalmeldung& meldung) {
+void melde(const Journalmeldung& meldung) {
     if (meldung.fehler)
         zeigefehlerbox(Fehler(meldung.text));
     else
         zeigehinweisbox(meldung.text);
 }
 
-void zeige(const std::vector<Endmeldung>& meldungen) {
+void melde(const std::vector<Endmeldung>& meldungen) {
     for (const Endmeldung& meldung : meldungen) {
         if (const auto* fehler = std::get_if<EAFehler>(&meldung))
             zeigefehlerbox(*fehler);
@@ -64,8 +64,8 @@ void TForm1::FormCreate(Startlesung& lesung) {
     geschuetzt([&] { ldkliste = lesung.ldkliste(); });
     geschuetzt([&] { logstand = lesung.log(qsos); });
     if (journal) {
-        for (const Journalmeldung& meldung : journal->beginne(qsos, logstand)) zeige(meldung);
-        journal->beiausfall([](const Journalmeldung& meldung) { zeige(meldung); });
+        for (const Journalmeldung& meldung : journal->beginne(qsos, logstand)) melde(meldung);
+        journal->beiausfall([](const Journalmeldung& meldung) { melde(meldung); });
     }
     geschuetzt([this] { aktualisieren(QString()); });
 }
@@ -75,7 +75,7 @@ void TForm1::FormCreate(Startlesung& lesung) {
 void TForm1::FormDestroy(bool fragen) {
     for (;;) {
         const Logende ende = beendelauf(qsos, logstand, journal);
-        if (!fragen || ende.verbleib != Verbleib::nirgends) return zeige(ende.meldungen);
+        if (!fragen || ende.verbleib != Verbleib::nirgends) return melde(ende.meldungen);
         if (!nochmal(this, ende.meldungen)) return;
     }
 }

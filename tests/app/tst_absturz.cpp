@@ -230,8 +230,8 @@ QStringList dateien(const QString& ordner) {
 QByteArray grosseslog(int anzahl) {
     QsoListe qsos;
     for (int i = 0; i < anzahl; ++i)
-        qsos.append(QStringLiteral("DB%1").arg(i), "K01", "Ort", "01.02.2023", "12:34", "2 m",
-                    "FM");
+        qsos.append(
+            {QStringLiteral("DB%1").arg(i), "K01", "Ort", "01.02.2023", "12:34", "2 m", "FM"});
     return geschrieben(qsos);
 }
 

@@ -1,6 +1,7 @@
 #include "check/normalisierer.h"
 #include "check/uhr.h"
-#include "files/codepage.h"
+#include "text/anfaenge.h"
+#include "text/codepage.h"
 #include "log/fehler.h"
 
 #include <QTest>

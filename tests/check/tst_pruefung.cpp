@@ -20,11 +20,11 @@ struct Eintrag {
 
 QsoListe logbuch() {
     QsoListe l;
-    l.append("DL1AAA", "K01", "Erstort", "01.02.2023", "12:34", "20 m", "SSB");
-    l.append("DL2BBB", "K03", "Zweitort", "02.02.2023", "13:00", "40 m", "CW");
+    l.append({"DL1AAA", "K01", "Erstort", "01.02.2023", "12:34", "20 m", "SSB"});
+    l.append({"DL2BBB", "K03", "Zweitort", "02.02.2023", "13:00", "40 m", "CW"});
     // Read from a file, not in the reference list.
-    l.append("DL3CCC", "K99", "Drittort", "03.02.2023", "14:00", "20 m", "SSB");
-    l.append("DL4DDD", "K04", "Viertort", "04.02.2023", "15:00", "2 m", "FM");
+    l.append({"DL3CCC", "K99", "Drittort", "03.02.2023", "14:00", "20 m", "SSB"});
+    l.append({"DL4DDD", "K04", "Viertort", "04.02.2023", "15:00", "2 m", "FM"});
     return l;
 }
 
@@ -38,7 +38,7 @@ int pruefe(const Eintrag& e, const QStringList& ldkliste) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Eintrag)
-Q_DECLARE_METATYPE(Feld)
+Q_DECLARE_METATYPE(Eingabefeld)
 
 class TestPruefung : public QObject {
     Q_OBJECT
@@ -167,30 +167,30 @@ class TestPruefung : public QObject {
     void pruefmeldung_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<Feld>("feld");
-        const auto zeile = [](int code, const char* text, Feld feld) {
+        QTest::addColumn<Eingabefeld>("feld");
+        const auto zeile = [](int code, const char* text, Eingabefeld feld) {
             QTest::addRow("%d", code) << code << QString::fromUtf8(text) << feld;
         };
-        zeile(1, "LDK unbekannt", Feld::eldk);
-        zeile(2, "Datum vor 01.01.2004", Feld::edatum);
-        zeile(3, "LDK bereits auf Band/Mode", Feld::eldk);
-        zeile(11, "kein Call angegeben", Feld::ecall);
-        zeile(12, "kein LDK angegeben", Feld::eldk);
-        zeile(13, "kein Datum angegeben", Feld::edatum);
-        zeile(14, "keine Zeit angegeben", Feld::ezeit);
-        zeile(15, "kein Band angegeben", Feld::eband);
-        zeile(16, "kein Mode angegeben", Feld::emode);
-        zeile(17, "kein QTH angegeben", Feld::estandort);
-        zeile(21, "Call nicht ok", Feld::ecall);
-        zeile(23, "Datum nicht ok", Feld::edatum);
-        zeile(24, "Zeit nicht ok", Feld::ezeit);
-        zeile(25, "Band nicht ok", Feld::eband);
-        zeile(26, "Mode nicht ok", Feld::emode);
+        zeile(1, "LDK unbekannt", Eingabefeld::eldk);
+        zeile(2, "Datum vor 01.01.2004", Eingabefeld::edatum);
+        zeile(3, "LDK bereits auf Band/Mode", Eingabefeld::eldk);
+        zeile(11, "kein Call angegeben", Eingabefeld::ecall);
+        zeile(12, "kein LDK angegeben", Eingabefeld::eldk);
+        zeile(13, "kein Datum angegeben", Eingabefeld::edatum);
+        zeile(14, "keine Zeit angegeben", Eingabefeld::ezeit);
+        zeile(15, "kein Band angegeben", Eingabefeld::eband);
+        zeile(16, "kein Mode angegeben", Eingabefeld::emode);
+        zeile(17, "kein QTH angegeben", Eingabefeld::estandort);
+        zeile(21, "Call nicht ok", Eingabefeld::ecall);
+        zeile(23, "Datum nicht ok", Eingabefeld::edatum);
+        zeile(24, "Zeit nicht ok", Eingabefeld::ezeit);
+        zeile(25, "Band nicht ok", Eingabefeld::eband);
+        zeile(26, "Mode nicht ok", Eingabefeld::emode);
     }
     void pruefmeldung() {
         QFETCH(int, code);
         QFETCH(QString, text);
-        QFETCH(Feld, feld);
+        QFETCH(Eingabefeld, feld);
         const Pruefmeldung* m = ::pruefmeldung(code);
         QVERIFY(m);
         QCOMPARE(m->code, code);

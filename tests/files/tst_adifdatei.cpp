@@ -1,5 +1,6 @@
 #include "files/adifdatei.h"
-#include "files/codepage.h"
+#include "text/auswahllisten.h"
+#include "text/codepage.h"
 #include "files/logproben.h"
 #include "log/fehler.h"
 
@@ -16,10 +17,6 @@
 
 namespace {
 
-const QStringList baender = {"-",    "160 m", "80 m", "40 m", "30 m", "20 m",  "17 m",
-                             "15 m", "12 m",  "10 m", "6 m",  "2 m",  "70 cm", "23 cm"};
-const QStringList modes = {"-", "CW", "SSB", "FM", "RTTY"};
-
 QString alszeile(const TQSO& q) {
     return QStringList{q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode}.join(u'|');
 }
@@ -34,7 +31,7 @@ QsoListe liste(const QStringList& zeilen) {
     QsoListe qsos;
     for (const QString& z : zeilen) {
         const QStringList f = z.split(u'|');
-        qsos.append(f[0], f[1], f[2], f[3], f[4], f[5], f[6]);
+        qsos.append({f[0], f[1], f[2], f[3], f[4], f[5], f[6]});
     }
     return qsos;
 }
@@ -113,10 +110,10 @@ class TestAdifDatei : public QObject {
   private slots:
     void rundreise_data() {
         QTest::addColumn<QString>("qso");
-        for (const QString& b : baender)
+        for (const QString& b : baender())
             QTest::newRow(qPrintable("Band " + b))
                 << "DL1ABC|K01|Bad Homburg|01.02.2023|12:34|" + b + "|SSB";
-        for (const QString& m : modes)
+        for (const QString& m : modes())
             QTest::newRow(qPrintable("Mode " + m)) << "DK9XY|U23|Ort|31.12.2004|00:00|2 m|" + m;
         QTest::newRow("Umlaute") << "DL1ÄBC|Ö12|Bad Homburg Vor Der Höhe|01.02.2023|12:34|20 m|SSB";
         QTest::newRow("Euro") << "DL1ABC|K01|€-Stadt|01.02.2023|12:34|20 m|SSB";
@@ -137,8 +134,8 @@ class TestAdifDatei : public QObject {
 
     void rundreiseganzerlog() {
         QStringList zeilen;
-        for (const QString& b : baender)
-            for (const QString& m : modes)
+        for (const QString& b : baender())
+            for (const QString& m : modes())
                 zeilen << "DL" + QString::number(zeilen.size()) + "A|K" +
                               QString::number(zeilen.size() % 7) + "|Groß Köris|0" +
                               QString::number(1 + zeilen.size() % 9) + ".02.2023|12:34|" + b + "|" +
@@ -205,9 +202,9 @@ class TestAdifDatei : public QObject {
             if (i % 7 == 0) ort = QStringLiteral("Öhringen %1").arg(i);
             const QString call =
                 i % 11 == 0 ? QStringLiteral("DL%1Ä").arg(i) : QStringLiteral("DL1ABC");
-            qsos.append(call, "K01", ort, "01.02.2023", "12:34", "20 m", "SSB");
+            qsos.append({call, "K01", ort, "01.02.2023", "12:34", "20 m", "SSB"});
             QsoListe eins;
-            eins.append(call, "K01", ort, "01.02.2023", "12:34", "20 m", "SSB");
+            eins.append({call, "K01", ort, "01.02.2023", "12:34", "20 m", "SSB"});
             einzeln += geschrieben(eins);
         }
         QCOMPARE(geschrieben(qsos), einzeln);

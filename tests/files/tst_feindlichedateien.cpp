@@ -4,6 +4,7 @@
 // A reader that is quadratic anywhere hangs on these sizes.
 
 #include "files/adifdatei.h"
+#include "check/ldkbekannt.h"
 #include "files/ldkliste.h"
 
 #include <QFile>

@@ -11,7 +11,7 @@
 namespace {
 
 void speichere(QsoListe& qsos, const QString& call, const QString& ldk) {
-    qsos.append(call, ldk, "Groß Köris", "01.02.2023", "12:34", "20 m", "SSB");
+    qsos.append({call, ldk, "Groß Köris", "01.02.2023", "12:34", "20 m", "SSB"});
 }
 
 QStringList texte(const std::vector<Journalmeldung>& meldungen) {
@@ -93,7 +93,7 @@ class TestJournaldatei : public QObject {
     void wiederhergestellt() {
         abgestuerzt([](QsoListe& qsos) {
             dreigespeichert(qsos);
-            qsos.overwrite(1, "DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW");
+            qsos.overwrite(1, {"DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW"});
             qsos.remove(0);
         });
         Lauf lauf;

@@ -1,3 +1,4 @@
+#include "check/ldkbekannt.h"
 #include "files/ldkliste.h"
 #include "log/fehler.h"
 

@@ -19,8 +19,8 @@ namespace {
 QsoListe liste(int anzahl, const QString& vorsilbe = QStringLiteral("DL")) {
     QsoListe qsos;
     for (int i = 0; i < anzahl; ++i)
-        qsos.append(vorsilbe + QString::number(i), "K01", "Groß Köris", "01.02.2023", "12:34",
-                    "20 m", "SSB");
+        qsos.append({vorsilbe + QString::number(i), "K01", "Groß Köris", "01.02.2023", "12:34",
+                    "20 m", "SSB"});
     return qsos;
 }
 
@@ -138,7 +138,7 @@ class TestLogende : public QObject {
         QVERIFY(schreibe("LDK.ADI", geschrieben(liste(3))));
         QsoListe qsos;
         const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
-        qsos.append("DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM");
+        qsos.append({"DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM"});
         QCOMPARE(texte(schliesselog(qsos, stand, "LDK.ADI", {})), QStringList());
         QCOMPARE(eintraege(), QStringList{"LDK.ADI"});
         QCOMPARE(inhalt("LDK.ADI"), geschrieben(qsos));
@@ -179,7 +179,7 @@ class TestLogende : public QObject {
         }
         if (!spaeter.isEmpty()) QVERIFY(schreibe("LDK.ADI", spaeter));
         const QByteArray vorher = inhalt("LDK.ADI");
-        qsos.append("DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM");
+        qsos.append({"DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM"});
 
         const QStringList meldungen = texte(schliesselog(qsos, stand, "LDK.ADI", {}));
         QCOMPARE(eintraege(), (QStringList{"LDK-alt-1.ADI", "LDK.ADI"}));
@@ -268,7 +268,7 @@ class TestLogende : public QObject {
         QVERIFY(schreibe("log/LDK.ADI", alt));
         QsoListe qsos;
         const Logstand stand = ladeqsos(qsos, QStringLiteral("log/LDK.ADI"));
-        qsos.append("DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM");
+        qsos.append({"DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM"});
         for (QString& o : ordner) o = QDir::current().absoluteFilePath(o);
 
         std::optional<Schreibschutz> schutz;

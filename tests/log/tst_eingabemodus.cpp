@@ -2,9 +2,30 @@
 
 #include <QTest>
 
+namespace {
+
+constexpr Modus allemodi[] = {Modus::neu, Modus::speichern, Modus::aendern, Modus::suchen,
+                              Modus::loeschen};
+
+// The rows below name the modes by their texts, as the window tests see them.
+Modus modusaus(const QString& text) {
+    for (Modus m : allemodi)
+        if (modustext(m) == text) return m;
+    QTest::qFail(qPrintable("kein Modus heißt " + text), __FILE__, __LINE__);
+    return Modus::neu;
+}
+
+}  // namespace
+
 class TestEingabemodus : public QObject {
     Q_OBJECT
   private slots:
+    void modustexte() {
+        QStringList texte;
+        for (Modus m : allemodi) texte << modustext(m);
+        QCOMPARE(texte, (QStringList{"", "speichern", "aendern", "suchen", "loeschen"}));
+    }
+
     void ansichtJeModus_data() {
         QTest::addColumn<QString>("modus");
         QTest::addColumn<QString>("ueberschrift");
@@ -28,7 +49,8 @@ class TestEingabemodus : public QObject {
         QFETCH(QString, knopf);
         QFETCH(bool, suchensichtbar);
         QFETCH(bool, felderausqso);
-        const Ansicht a = ansicht(modus);
+        const Ansicht a = ansicht(modusaus(modus));
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(a.ueberschrift, ueberschrift);
         QCOMPARE(a.knopf, knopf);
         QCOMPARE(a.suchensichtbar, suchensichtbar);
@@ -52,7 +74,9 @@ class TestEingabemodus : public QObject {
     void modusNachHauptknopf() {
         QFETCH(QString, vorher);
         QFETCH(QString, nachher);
-        QCOMPARE(modusnachb1(vorher), nachher);
+        const Modus m = modusaus(vorher);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(modustext(modusnachb1(m)), nachher);
     }
 
     void speichertNurSpeichernOderOk_data() {
@@ -80,7 +104,9 @@ class TestEingabemodus : public QObject {
         QFETCH(QString, b1);
         QFETCH(QString, modus);
         QFETCH(bool, speichert);
-        QCOMPARE(mitspeichern(b1, modus), speichert);
+        const Modus m = modusaus(modus);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(mitspeichern(b1, m), speichert);
     }
 };
 

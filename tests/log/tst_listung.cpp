@@ -10,16 +10,16 @@ namespace {
 // pieces at the start and inside, "2 m" inside "12 m", case.
 QsoListe fixture() {
     QsoListe l;
-    l.append("DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB");
-    l.append("DK2BCD", "K02", "Hamburg", "15.03.2022", "09:30", "12 m", "CW");
-    l.append("AB1XY", "K11", "Hamburg-Altona", "01.02.2024", "12:00", "2 m", "FM");
-    l.append("DL9XYZ", "F01", "Frankfurt", "31.12.2023", "23:59", "70 cm", "RTTY");
+    l.append({"DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"});
+    l.append({"DK2BCD", "K02", "Hamburg", "15.03.2022", "09:30", "12 m", "CW"});
+    l.append({"AB1XY", "K11", "Hamburg-Altona", "01.02.2024", "12:00", "2 m", "FM"});
+    l.append({"DL9XYZ", "F01", "Frankfurt", "31.12.2023", "23:59", "70 cm", "RTTY"});
     return l;
 }
 
 QsoListe mitcalls(int n) {
     QsoListe l;
-    for (int i = 0; i < n; ++i) l.append(QString::number(i), "K01", "", "", "", "20 m", "SSB");
+    for (int i = 0; i < n; ++i) l.append({QString::number(i), "K01", "", "", "", "20 m", "SSB"});
     return l;
 }
 
@@ -62,15 +62,15 @@ class TestListung : public QObject {
         QTest::newRow("LDK-Stück") << Suchkriterien{"", "K0", "", "", "", "", ""} << Zeilen{0, 1};
         QTest::newRow("LDK ganz") << Suchkriterien{"", "K01", "", "", "", "", ""} << Zeilen{0};
         QTest::newRow("Datum-Stück")
-            << Suchkriterien{"", "", "01.02.", "", "", "", ""} << Zeilen{0, 2};
-        QTest::newRow("Jahr") << Suchkriterien{"", "", "2023", "", "", "", ""} << Zeilen{0, 3};
-        QTest::newRow("Zeit-Stück") << Suchkriterien{"", "", "", "12:", "", "", ""} << Zeilen{0, 2};
-        QTest::newRow("Standort") << Suchkriterien{"", "", "", "", "Hamburg", "", ""}
+            << Suchkriterien{"", "", "", "01.02.", "", "", ""} << Zeilen{0, 2};
+        QTest::newRow("Jahr") << Suchkriterien{"", "", "", "2023", "", "", ""} << Zeilen{0, 3};
+        QTest::newRow("Zeit-Stück") << Suchkriterien{"", "", "", "", "12:", "", ""} << Zeilen{0, 2};
+        QTest::newRow("Standort") << Suchkriterien{"", "", "Hamburg", "", "", "", ""}
                                   << Zeilen{1, 2};
         QTest::newRow("Standort großes Stück")
-            << Suchkriterien{"", "", "", "", "Amb", "", ""} << Zeilen{};
+            << Suchkriterien{"", "", "Amb", "", "", "", ""} << Zeilen{};
         QTest::newRow("Standort kleines Stück")
-            << Suchkriterien{"", "", "", "", "amb", "", ""} << Zeilen{1, 2};
+            << Suchkriterien{"", "", "amb", "", "", "", ""} << Zeilen{1, 2};
         QTest::newRow("2 m findet 12 m")
             << Suchkriterien{"", "", "", "", "", "2 m", ""} << Zeilen{1, 2};
         QTest::newRow("20 m") << Suchkriterien{"", "", "", "", "", "20 m", ""} << Zeilen{0};
@@ -80,10 +80,10 @@ class TestListung : public QObject {
         QTest::newRow("Call und Mode ohne Treffer")
             << Suchkriterien{"DL", "", "", "", "", "", "CW"} << Zeilen{};
         QTest::newRow("alle sieben gleich")
-            << Suchkriterien{"DL9XYZ", "F01", "31.12.2023", "23:59", "Frankfurt", "70 cm", "RTTY"}
+            << Suchkriterien{"DL9XYZ", "F01", "Frankfurt", "31.12.2023", "23:59", "70 cm", "RTTY"}
             << Zeilen{3};
         QTest::newRow("ein Feld daneben")
-            << Suchkriterien{"DL9XYZ", "F01", "31.12.2023", "23:58", "Frankfurt", "70 cm", "RTTY"}
+            << Suchkriterien{"DL9XYZ", "F01", "Frankfurt", "31.12.2023", "23:58", "70 cm", "RTTY"}
             << Zeilen{};
         QTest::newRow("länger als das Feld")
             << Suchkriterien{"DL1ABCD", "", "", "", "", "", ""} << Zeilen{};
@@ -110,7 +110,7 @@ class TestListung : public QObject {
     void listungNachKnopf() {
         QFETCH(QString, b1);
         QFETCH(Zeilen, zeilen);
-        QCOMPARE(listung(fixture(), b1, Suchkriterien{"", "", "", "", "Hamburg", "", ""}), zeilen);
+        QCOMPARE(listung(fixture(), b1, Suchkriterien{"", "", "Hamburg", "", "", "", ""}), zeilen);
     }
 };
 

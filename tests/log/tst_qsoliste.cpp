@@ -8,7 +8,7 @@ namespace {
 QsoListe liste(std::initializer_list<const char*> calls) {
     QsoListe l;
     for (const char* c : calls)
-        l.append(QString::fromLatin1(c), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+        l.append({QString::fromLatin1(c), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
     return l;
 }
 
@@ -25,7 +25,7 @@ class TestQsoListe : public QObject {
   private slots:
     void appendFuelltAlleFelder() {
         QsoListe l;
-        l.append("DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB");
+        l.append({"DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"});
         QCOMPARE(l.count(), 1);
         const TQSO q = l.read(0);
         QCOMPARE(q,
@@ -44,10 +44,10 @@ class TestQsoListe : public QObject {
         QFETCH(QStringList, hinten);
         QsoListe l;
         for (const QString& c : vorne)
-            l.append(c, "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+            l.append({c, "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
         QsoListe weitere;
         for (const QString& c : hinten)
-            weitere.append(c, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+            weitere.append({c, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
         l.append(std::move(weitere));
         QCOMPARE(calls(l), vorne + hinten);
         QCOMPARE(l.read(l.count() - 1).ldk, hinten.isEmpty() ? "K01" : "K02");
@@ -78,7 +78,7 @@ class TestQsoListe : public QObject {
 
     void overwriteLaesstAndereStehen() {
         QsoListe l = liste({"A", "B", "C"});
-        l.overwrite(1, "X", "K02", "Neu", "02.03.2024", "01:02", "2 m", "FM");
+        l.overwrite(1, {"X", "K02", "Neu", "02.03.2024", "01:02", "2 m", "FM"});
         QCOMPARE(calls(l), (QStringList{"A", "X", "C"}));
         QCOMPARE(l.read(1), (TQSO{0, "X", "K02", "Neu", "02.03.2024", "01:02", "2 m", "FM"}));
     }
@@ -95,10 +95,10 @@ class TestQsoListe : public QObject {
         QFETCH(int, groesse);
         QFETCH(int, index);
         QsoListe l;
-        for (int i = 0; i < groesse; ++i) l.append(QString::number(i), "", "", "", "", "", "");
+        for (int i = 0; i < groesse; ++i) l.append({QString::number(i), "", "", "", "", "", ""});
         const QStringList vorher = calls(l);
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.read(index));
-        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.overwrite(index, "X", "", "", "", "", "", ""));
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.overwrite(index, {"X", "", "", "", "", "", ""}));
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.remove(index));
         QCOMPARE(calls(l), vorher);
     }
@@ -113,9 +113,9 @@ class TestQsoListe : public QObject {
             QCOMPARE(l.count(), art == Aenderung::geloescht ? 2 : 3);
             gehoert << QStringLiteral("%1 %2 %3").arg(int(art)).arg(i).arg(q.call);
         });
-        l.append("C", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
-        l.overwrite(1, "X", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
-        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.overwrite(3, "Y", "", "", "", "", "", ""));
+        l.append({"C", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
+        l.overwrite(1, {"X", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.overwrite(3, {"Y", "", "", "", "", "", ""}));
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.remove(-1));
         l.remove(0);
         QCOMPARE(gehoert, (QStringList{"0 2 C", "1 1 X", "2 0 A"}));

@@ -30,7 +30,7 @@ inline QStringList ldkliste() {
 // list, the reference list, the first view, the window shown and active.
 inline bool starte(TForm1& f, const QList<TQSO>& log = {}) {
     for (const TQSO& q : log)
-        f.qsos.append(q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode);
+        f.qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
     f.ldkliste = ldkliste();
     f.aktualisieren(QString());
     f.show();
@@ -106,9 +106,7 @@ inline void waehle(QComboBox* liste, const QString& text) {
     QCOMPARE(liste->currentText(), text);
 }
 
-struct Eingabe {
-    QString call, ldk, standort, datum, zeit, band, mode;
-};
+using Eingabe = Felder;
 
 // Fills the seven fields in the order of the form, leaving each one for the
 // next with a click.

@@ -52,7 +52,7 @@ class TestAktionen : public QObject {
         QCOMPARE(f.eband->currentIndex(), 0);
         QCOMPARE(f.emode->currentIndex(), 0);
         QCOMPARE(aktuellezeile(f), 1);
-        QCOMPARE(f.modus, QString());
+        QCOMPARE(modustext(f.eingabe.modus), QString());
     }
 
     // An error while the log file was read leaves the QSOs read before it in
@@ -76,7 +76,7 @@ class TestAktionen : public QObject {
         QFETCH(QString, anzahl);
         TForm1 f;
         for (const QString call : {"A", "B", "C"})
-            f.qsos.append(call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+            f.qsos.append({call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
         f.ldkliste = ldkliste();
         f.show();
         f.activateWindow();
@@ -174,11 +174,11 @@ class TestAktionen : public QObject {
         } else if (vorher == u"aendern") {
             klickzeile(f, 2);
             bediene(f, f.btnaendern);
-            QCOMPARE(f.modus, QStringLiteral("aendern"));
+            QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("aendern"));
             schreibe(f.ecall, "dl1xyz");
         } else {
             bediene(f, f.lsuchen);
-            QCOMPARE(f.modus, QStringLiteral("suchen"));
+            QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
             schreibe(f.ecall, "dk");
         }
 
@@ -192,7 +192,7 @@ class TestAktionen : public QObject {
         });
         QVERIFY(!m.gezeigt);
 
-        QCOMPARE(f.modus, modus);
+        QCOMPARE(modustext(f.eingabe.modus), modus);
         QCOMPARE(f.pcaptionoben->text(), oben);
         QCOMPARE(f.btnb1->text(), knopf);
         QCOMPARE(f.lsuchen->isVisible(), suchensichtbar);
@@ -223,7 +223,7 @@ class TestAktionen : public QObject {
                  (TQSO{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"}));
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(log.size() + 1));
         QCOMPARE(felder(f), leer);
-        QCOMPARE(f.modus, QStringLiteral("speichern"));
+        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("speichern"));
     }
 
     // The time is typed last and the button clicked straight away: the click
@@ -303,7 +303,7 @@ class TestAktionen : public QObject {
         QCOMPARE(felder(f), getippt);
         QCOMPARE(zeilen(f), liste);
         QCOMPARE(f.qsos.count(), 1);
-        QCOMPARE(f.modus, QStringLiteral("speichern"));
+        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("speichern"));
         QCOMPARE(f.pcaptionoben->text(), QStringLiteral("Neueintrag eines QSOs"));
         QCOMPARE(f.btnb1->text(), QStringLiteral("Speichern"));
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( 1 QSO )"));
@@ -358,7 +358,7 @@ class TestAktionen : public QObject {
         QCOMPARE(f.qsos.count(), 2);
         QCOMPARE(f.qsos.read(1), gespeichert);
         QCOMPARE(f.qsos.read(0), erstes);
-        QCOMPARE(f.modus, QString());
+        QCOMPARE(modustext(f.eingabe.modus), QString());
         QCOMPARE(felder(f), leer);
         QCOMPARE(zeilen(f, 2).value(0), "2|" + gespeichert.call);
     }
@@ -393,7 +393,7 @@ class TestAktionen : public QObject {
         klickzeile(f, zeile);
         QCOMPARE(aktuellezeile(f), zeile);
         const QStringList vorherfelder = felder(f);
-        const QString vorhermodus = f.modus;
+        const QString vorhermodus = modustext(f.eingabe.modus);
         const QString vorheroben = f.pcaptionoben->text();
         const QStringList vorherliste = zeilen(f);
         const QStringList vorhercalls = calls(f);
@@ -403,7 +403,7 @@ class TestAktionen : public QObject {
         QVERIFY(!m.gezeigt);
         QCOMPARE(calls(f), vorhercalls);
         QCOMPARE(f.qsos.count(), groesse);
-        QCOMPARE(f.modus, vorhermodus);
+        QCOMPARE(modustext(f.eingabe.modus), vorhermodus);
         QCOMPARE(felder(f), vorherfelder);
         QCOMPARE(f.pcaptionoben->text(), vorheroben);
         QCOMPARE(zeilen(f), vorherliste);

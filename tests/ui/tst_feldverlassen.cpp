@@ -21,10 +21,10 @@ void oeffne(TForm1& f, const QString& ansicht) {
     if (ansicht == u"aendern") {
         klickzeile(f, 1);
         bediene(f, f.btnaendern);
-        QCOMPARE(f.modus, QStringLiteral("aendern"));
+        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("aendern"));
     } else if (ansicht == u"suchen") {
         bediene(f, f.lsuchen);
-        QCOMPARE(f.modus, QStringLiteral("suchen"));
+        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
     }
 }
 
@@ -212,8 +212,8 @@ class TestFeldverlassen : public QObject {
         QVERIFY(starte(f));
         schreibe(f.edatum, "1.2.23");
         bediene(f, f.lsuchen);
-        QCOMPARE(f.modus, QStringLiteral("suchen"));
-        QCOMPARE(f.datum, QStringLiteral("1.2.23"));
+        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
+        QCOMPARE(f.eingabe.schnappschuss.datum, QStringLiteral("1.2.23"));
         QCOMPARE(QApplication::focusWidget(), f.edatum);
     }
 
@@ -232,7 +232,7 @@ class TestFeldverlassen : public QObject {
         schreibe(f.ezeit, "1234");
         const Meldung m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
         QCOMPARE(m.gezeigt, knopf == u"btnb1");
-        if (knopf == u"btnb1") QCOMPARE(f.zeit, QStringLiteral("12:34"));
+        if (knopf == u"btnb1") QCOMPARE(f.eingabe.schnappschuss.zeit, QStringLiteral("12:34"));
         QCOMPARE(f.ezeit->text(), QStringLiteral("12:34"));
     }
 

@@ -37,7 +37,7 @@ class Boxfaenger : public QObject {
 QsoListe liste(int anzahl) {
     QsoListe qsos;
     for (int i = 0; i < anzahl; ++i)
-        qsos.append("DL" + QString::number(i), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+        qsos.append({"DL" + QString::number(i), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
     return qsos;
 }
 
@@ -124,7 +124,7 @@ class TestHauptStart : public QObject {
         QVERIFY(lege("LDK.ADI", log));
         Startlesung lesung(nebenher ? std::launch::async : std::launch::deferred);
         TForm1 form;
-        form.B1 = "vor dem Start";
+        form.eingabe.B1 = "vor dem Start";
         form.FormCreate(lesung);
         zeigeanstehendeboxen();
         QCOMPARE(form.ldkliste, ldkzeilen);
@@ -135,7 +135,7 @@ class TestHauptStart : public QObject {
                          faenger_.boxen[i].contains("„" + boxen[i] + "“"),
                      qPrintable(faenger_.boxen[i]));
         // The first view is built whatever failed: it lists what was read.
-        QCOMPARE(form.B1, QString());
+        QCOMPARE(form.eingabe.B1, QString());
         QCOMPARE(form.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(qsos));
         QCOMPARE(form.liste->listenzeilen(), qsos);
     }
@@ -144,7 +144,7 @@ class TestHauptStart : public QObject {
         QVERIFY(schreibe("LDK.ADI", geschrieben(liste(3))));
         TForm1 form;
         form.FormCreate();
-        form.qsos.append("DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM");
+        form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
         form.qsos.remove(0);
         form.FormDestroy();
         QCOMPARE(faenger_.boxen, QStringList());
@@ -173,7 +173,7 @@ class TestHauptStart : public QObject {
         TForm1 form;
         form.FormCreate();
         zeigeanstehendeboxen();
-        form.qsos.append("DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM");
+        form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
         faenger_.boxen.clear();
         form.FormDestroy();
         QCOMPARE(faenger_.boxen.size(), 2);
@@ -195,7 +195,7 @@ class TestHauptStart : public QObject {
         QVERIFY(schreibe("LDK.ADI", alt));
         TForm1 form;
         form.FormCreate();
-        form.qsos.append("DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM");
+        form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
         {
             Schreibschutz schutz(".");
             if (!schutz.gesetzt())

@@ -91,7 +91,7 @@ class TestListenansicht : public QObject {
         klickzeile(f, 2);
         bediene(f, f.btnaendern);
         QCOMPARE(f.ecall->text(), QStringLiteral("AB1XY"));
-        QCOMPARE(f.qsonummer, 2);
+        QCOMPARE(f.eingabe.qsonummer, 2);
         bediene(f, f.lsuchen);
         schreibe(f.ecall, "ab");
         bediene(f, f.btnb1);
@@ -125,7 +125,7 @@ class TestListenansicht : public QObject {
         // The last listed row leads to the oldest QSO.
         klickzeile(f, n);
         bediene(f, f.btnaendern);
-        QCOMPARE(f.qsonummer, 0);
+        QCOMPARE(f.eingabe.qsonummer, 0);
         QCOMPARE(f.ecall->text(), QStringLiteral("C0"));
     }
 

@@ -10,10 +10,10 @@
 #endif
 
 // An allocator that gives large blocks pages of 2 MB where the system has
-// them. The log list of a million QSOs is written once from end to end while
-// a file is read; in pages of 4 KB that costs some sixteen thousand page
-// faults, in pages of 2 MB a few dozen. Small blocks, and other systems, get
-// the ordinary allocator.
+// them. The log list of a million QSOs (some 170 MB of records) is written
+// once from end to end while a file is read; in pages of 4 KB that costs
+// some forty thousand page faults, in pages of 2 MB under a hundred. Small
+// blocks, and other systems, get the ordinary allocator.
 template <class T>
 struct Grossseiten {
     using value_type = T;

@@ -1,6 +1,6 @@
-#include "files/utf8.h"
+#include "text/utf8.h"
 
-#include "files/codepage.h"
+#include "text/codepage.h"
 
 #include <cstdint>
 #include <cstring>

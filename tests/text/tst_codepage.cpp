@@ -1,4 +1,4 @@
-#include "files/codepage.h"
+#include "text/codepage.h"
 
 #include <QSet>
 #include <QStringDecoder>

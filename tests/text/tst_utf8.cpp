@@ -1,4 +1,4 @@
-#include "files/utf8.h"
+#include "text/utf8.h"
 
 #include <QTest>
 

@@ -1,0 +1,81 @@
+#include "app/skalierung.h"
+#include "files/adifdatei.h"
+#include "log/stand.h"
+#include "messung.h"
+#include "text/auswahllisten.h"
+#include "ui/haupt.h"
+#include "ui/standfenster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSet>
+#include <QStyleFactory>
+#include <QTableView>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// 500 districts: every code of the log, in the order found, then new ones
+// up to the full number, which stay missing.
+QStringList kreisliste(const QsoListe& qsos, int kreise) {
+    QStringList liste;
+    QSet<QString> gesehen;
+    for (int i = 0; i < qsos.count() && liste.size() < kreise; ++i) {
+        const QString& code = qsos.read(i).ldk;
+        if (!gesehen.contains(code)) {
+            gesehen.insert(code);
+            liste.append(code + QStringLiteral(";Kreis ") + code);
+        }
+    }
+    for (int i = 0; liste.size() < kreise; ++i) liste.append(QStringLiteral("ZZ%1;Neu").arg(i));
+    return liste;
+}
+
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}
+
+}  // namespace
+
+// The award table over a loaded log: "rechnen" builds it in the core alone,
+// "fenster" opens the award window until its table is painted.
+int messestand(int argc, char** argv) {
+    if (argc != 5) return 2;
+    const QString art = QString::fromLocal8Bit(argv[2]);
+    const int wiederholungen = std::max(1, std::atoi(argv[4]));
+    ohneskalierung();
+    // Offscreen unless told otherwise, so that the window can be timed on a
+    // real display too.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm1 form;
+    ladeqsos(form.qsos, QString::fromLocal8Bit(argv[3]));
+    form.ldkliste = kreisliste(form.qsos, 500);
+    form.aktualisieren(QString());
+
+    std::vector<double> zeiten;
+    QString summe;
+    for (int i = 0; i < wiederholungen; ++i) {
+        const auto start = Uhrzeit::now();
+        if (art == u"fenster") {
+            Tstandfenster fenster(form.qsos, form.ldkliste, &form);
+            fenster.show();
+            fenster.tabelle->viewport()->repaint();
+            zeiten.push_back(ms(start, Uhrzeit::now()));
+            summe = fenster.lsumme->text().section(u'\n', 0, 0);
+        } else {
+            const Stand stand = rechnestand(form.qsos, form.ldkliste, baender(), modes());
+            zeiten.push_back(ms(start, Uhrzeit::now()));
+            summe = summentext(stand);
+        }
+    }
+    std::printf("stand_ms=%.3f qsos=%d kreise=%lld summe=\"%s\"\n", median(zeiten),
+                form.qsos.count(), static_cast<long long>(form.ldkliste.size()),
+                summe.toUtf8().constData());
+    return 0;
+}

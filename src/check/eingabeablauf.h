@@ -1,0 +1,44 @@
+#pragma once
+
+#include "log/eingabemodus.h"
+#include "log/felder.h"
+
+#include <QStringList>
+#include <vector>
+
+class QsoListe;
+
+// One rebuild of the entry area, apart from any window: what a click on one
+// of its buttons does to the entry state and the log.
+
+// What the window shows after a rebuild. When the check refused the entry,
+// fehler holds its code and nothing else is to be shown: the fields keep
+// what was typed and the log is unchanged.
+struct Bild {
+    int fehler = 0;
+    Ansicht ansicht;
+    // The fields' new texts: those of the chosen QSO in the change view,
+    // else empty (the choices go to their first item).
+    Felder felder;
+    // The list indices of the grid's rows 1, 2, ...
+    std::vector<int> zeilen;
+};
+
+// Takes the caption B1 and the fields as typed into the state, stores the
+// entry where the mode asks for it (a new QSO under "Speichern", the chosen
+// one overwritten under "OK"), deletes the chosen QSO in the delete mode,
+// and lists the log or the search result.
+Bild aktualisiere(Eingabestand& eingabe, const QString& B1, const Felder& getippt, QsoListe& qsos,
+                  const QStringList& ldkliste);
+
+// The clicks of the entry area: each sets the mode (and the chosen QSO)
+// and rebuilds. knopf is the main button's caption at the click.
+Bild klickb1(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, QsoListe& qsos,
+             const QStringList& ldkliste);
+Bild klicksuchen(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, QsoListe& qsos,
+                 const QStringList& ldkliste);
+// qsonummer: a list index that the caller has checked against the log.
+Bild klickaendern(Eingabestand& eingabe, int qsonummer, const Felder& getippt, QsoListe& qsos,
+                  const QStringList& ldkliste);
+Bild klickloeschen(Eingabestand& eingabe, int qsonummer, const Felder& getippt, QsoListe& qsos,
+                   const QStringList& ldkliste);

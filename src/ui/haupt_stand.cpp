@@ -1,0 +1,17 @@
+#include "ui/fehleranzeige.h"
+#include "ui/haupt.h"
+#include "ui/standfenster.h"
+
+// One window for the life of the main window, so that its filter and order
+// stay as the user left them. Every change of the log ends in a rebuild of
+// the list view, which resets the grid's model: the window follows that.
+void TForm1::zeigestand() {
+    if (!standfenster) {
+        standfenster = new Tstandfenster(qsos, ldkliste, this);
+        connect(liste, &QAbstractItemModel::modelReset, standfenster,
+                [this] { geschuetzt([this] { standfenster->logveraendert(); }); });
+    }
+    standfenster->show();
+    standfenster->raise();
+    standfenster->activateWindow();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "log/qsoliste.h"
+#include "log/stand.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class Standmodell;
+struct Standauszug;
+
+// The award progress: the table of the log against the reference list,
+// with its totals, a filter by mode, the missing districts alone, and the
+// table as a file. It shows the log list it is given as that list stands
+// when aktualisieren is called.
+class Tstandfenster : public QWidget {
+    Q_OBJECT
+  public:
+    Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, QWidget* eltern = nullptr);
+
+    // Asks where to save: caption, suggested name, file filter; empty for
+    // cancel. Tests put their own in place of the file dialog.
+    std::function<QString(const QString&, const QString&, const QString&)> dateiwahl;
+
+    QLabel* lsumme;
+    QComboBox* emodefilter;
+    QCheckBox* cbfehlende;
+    QComboBox* esortierung;
+    QTableView* tabelle;
+    QPushButton* btncsv;
+    QPushButton* btnhtml;
+    QPushButton* btnschliessen;
+    QLabel* lgespeichert;
+
+    // Takes the log list afresh; a window out of sight does so when shown.
+    void aktualisieren();
+    // The log has changed.
+    void logveraendert();
+
+    void btncsvClick();
+    void btnhtmlClick();
+
+  protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
+    void baueoberflaeche();
+    void zeige();
+    void fuellemodefilter();
+    void passespaltenan();
+    void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
+                    QByteArray (*bytes)(const Standauszug&));
+
+    const QsoListe& qsos_;
+    const QStringList& ldkliste_;
+    Stand stand_;
+    Stand gezeigt_;           // stand_ as the mode filter leaves it
+    std::vector<int> reihe_;  // its rows as shown
+    Standmodell* modell_;
+    bool veraltet_ = true;
+};
