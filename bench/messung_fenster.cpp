@@ -1,6 +1,8 @@
 #include "app/programmende.h"
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
+#include "files/dateinamen.h"
+#include "files/journaldatei.h"
 #include "files/startlesung.h"
 #include "messung.h"
 #include "ui/haupt.h"
@@ -11,6 +13,8 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QStyleFactory>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -57,7 +61,10 @@ int messestart(int argc, char** argv) {
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The session's journal, as the program keeps it.
+    Journal journal(dateinamen::journal(), dateinamen::logdatei());
     TForm1 form;
+    form.journal = &journal;
     Programmende ende(form);
     qint64 erstansicht = 0;
     Uhrzeit::time_point start;
@@ -90,7 +97,12 @@ int messeneuaufbau(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
-    ladeqsos(form.qsos, datei);
+    const Logstand stand = ladeqsos(form.qsos, datei);
+    // Every save goes into the session's journal and onto the disk, as in
+    // the program; the journal lies beside the log file.
+    QTemporaryDir ordner(QFileInfo(datei).absolutePath() + QStringLiteral("/journal-XXXXXX"));
+    Journal journal(ordner.filePath(dateinamen::journal()), datei);
+    journal.beginne(form.qsos, stand);
     form.aktualisieren(QString());
     form.show();
     QApplication::processEvents();

@@ -1,6 +1,8 @@
 #include "app/skalierung.h"
 #include "app/start.h"
 #include "app/uebersetzung.h"
+#include "files/dateinamen.h"
+#include "files/sperre.h"
 #include "files/startlesung.h"
 #include "ui/desktopeintrag.h"
 
@@ -9,6 +11,13 @@
 
 int main(int argc, char* argv[]) {
     ohneskalierung();
+    // Taken before the log is read: a second copy must not even read a log
+    // that the first one will rewrite.
+    const Sperre sperre(dateinamen::sperre());
+    if (sperre.besetzt()) {
+        QApplication app(argc, argv);
+        return zweiterlauf(sperre);
+    }
     // Begun before the toolkit starts, so that a big log is read meanwhile;
     // after the environment is set, which a thread must not see change.
     Startlesung lesung(std::launch::async);

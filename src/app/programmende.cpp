@@ -2,6 +2,7 @@
 
 #include "files/dateinamen.h"
 #include "files/dateistand.h"
+#include "files/laufende.h"
 #include "files/rettung.h"
 #include "ui/endmeldungen.h"
 #include "ui/haupt.h"
@@ -107,5 +108,5 @@ void Programmende::beiexit() {
 void Programmende::ohneanzeige() {
     if (erledigt_) return;
     erledigt_ = true;
-    melde(schreibelog());
+    melde(beendelauf(form_.qsos, form_.logstand, form_.journal).meldungen);
 }

@@ -16,6 +16,7 @@ struct Logstand {
     Dateistand stand;           // the file as it was opened (not vorhanden: none was there)
     bool vollstaendig = false;  // read to its end, or there was no file to read
     bool eigeneform = false;    // exactly what schreibeqsos writes for the QSOs read
+    quint64 streuwert = 0;      // of the bytes read from the file
 
     // Start-up found no file: nothing there to lose.
     static Logstand keinedatei();

@@ -5,6 +5,7 @@
 #include "files/eigenform.h"
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
+#include "files/streuwert.h"
 #include "log/fehler.h"
 #include "text/utf8.h"
 
@@ -199,5 +200,6 @@ Logstand ladeqsos(QsoListe& qsos, const QString& datei) {
     Logstand s = ladeqsos(qsos, g.puffer.bytes(), g.fehler == 0);
     wirflesefehler(g.fehler, datei, loggrenze);
     s.stand = stand;
+    s.streuwert = streuwert(g.puffer.bytes());
     return s;
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The program's two data files, relative to the working directory.
+// The program's files, relative to the working directory.
 namespace dateinamen {
 
 inline QString logdatei() {
@@ -10,6 +10,15 @@ inline QString logdatei() {
 }
 inline QString ldkliste() {
     return QStringLiteral("LDKLISTE.CSV");
+}
+
+// Beside the log: the journal of the running session, and the lock of the
+// copy that works on the log. Names that no program takes for a log.
+inline QString journal() {
+    return QStringLiteral("LDK-Journal.KWJ");
+}
+inline QString sperre() {
+    return QStringLiteral("LDK-Sperre.lock");
 }
 
 }  // namespace dateinamen

@@ -33,10 +33,11 @@ QString grundtext(Beiseitegrund grund, const QString& name) {
 
 class Ende {
   public:
-    Ende(const QsoListe& qsos, const QString& datei)
-        : qsos_(qsos), info_(datei), name_(info_.fileName()) {}
+    Ende(const QsoListe& qsos, const QString& datei, const QString& journal)
+        : qsos_(qsos), info_(datei), name_(info_.fileName()), journal_(journal) {}
 
     std::vector<Endmeldung> meldungen;
+    Verbleib verbleib = Verbleib::nirgends;
 
     // Runs a step; its I/O error is told, and the caller goes on.
     template <class Schritt>
@@ -54,6 +55,7 @@ class Ende {
         QString neu;
         if (!versuche([&] { neu = schreibeneu(qsos_, info_.path(), stamm(u"-neu")); }))
             return false;
+        verbleib = Verbleib::daneben;
         meldungen.emplace_back(
             QStringLiteral("„%1“ konnte nicht beiseitegelegt werden und bleibt, wie sie war. "
                            "Das Log dieses Laufs (%2) steht in „%3“.")
@@ -69,12 +71,22 @@ class Ende {
         for (const QString& o : ordner) {
             QString pfad;
             if (versuche([&] { pfad = schreibeneu(qsos_, o, stamm(u"-Rettung")); })) {
+                verbleib = Verbleib::rettung;
                 meldungen.emplace_back(
                     QStringLiteral("Das Log dieses Laufs (%1) wurde in „%2“ gesichert. „%3“ ist "
                                    "unverändert.%4")
                         .arg(anzahl(qsos_.count()), QDir::toNativeSeparators(pfad), name_, kopie));
                 return;
             }
+        }
+        if (!journal_.isEmpty()) {
+            meldungen.emplace_back(
+                QStringLiteral("Das Log dieses Laufs konnte nirgends gespeichert werden. „%1“ ist "
+                               "unverändert; was seit dem Start eingetragen, geändert oder "
+                               "gelöscht wurde, steht im Journal „%2“, und der nächste Start "
+                               "übernimmt es.%3")
+                    .arg(name_, QFileInfo(journal_).fileName(), kopie));
+            return;
         }
         meldungen.emplace_back(
             QStringLiteral("Das Log dieses Laufs konnte nirgends gespeichert werden; was seit dem "
@@ -100,24 +112,30 @@ class Ende {
     const QsoListe& qsos_;
     const QFileInfo info_;
     const QString name_;
+    const QString journal_;
 };
 
 }  // namespace
 
 std::vector<Endmeldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
                                      const QString& datei, const QStringList& rettungsordner) {
-    Ende ende(qsos, datei);
+    return beendelog(qsos, gelesen, datei, rettungsordner).meldungen;
+}
+
+Logende beendelog(const QsoListe& qsos, const Logstand& gelesen, const QString& datei,
+                  const QStringList& rettungsordner, const QString& journal) {
+    Ende ende(qsos, datei, journal);
     const Beiseitegrund grund = beiseitegrund(gelesen, Dateistand::von(datei));
     QString alt;
     if (grund != Beiseitegrund::keiner && !ende.versuche([&] { alt = legebeiseite(datei); })) {
         // The former file stays as it is; the log list goes beside it.
         if (!ende.schreibeneben()) ende.rette(rettungsordner, alt);
-        return std::move(ende.meldungen);
+        return {std::move(ende.meldungen), ende.verbleib};
     }
     if (!ende.versuche([&] { schreibeqsos(qsos, datei); })) {
         ende.rette(rettungsordner, alt);
-        return std::move(ende.meldungen);
+        return {std::move(ende.meldungen), ende.verbleib};
     }
     if (!alt.isEmpty()) ende.beiseitegelegt(grund, alt);
-    return std::move(ende.meldungen);
+    return {std::move(ende.meldungen), Verbleib::logdatei};
 }

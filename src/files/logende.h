@@ -21,3 +21,16 @@ using Endmeldung = std::variant<EAFehler, QString>;
 // reported, none ends the sequence.
 std::vector<Endmeldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
                                      const QString& datei, const QStringList& rettungsordner);
+
+// Where the log list of the run went.
+enum class Verbleib { logdatei, daneben, rettung, nirgends };
+
+struct Logende {
+    std::vector<Endmeldung> meldungen;
+    Verbleib verbleib = Verbleib::nirgends;
+};
+
+// The same, and where the list went. journal names the journal that keeps
+// the run's changes when no file takes the list (empty: there is none).
+Logende beendelog(const QsoListe& qsos, const Logstand& gelesen, const QString& datei,
+                  const QStringList& rettungsordner, const QString& journal = QString());

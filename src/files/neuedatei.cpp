@@ -94,16 +94,40 @@ void Neuedatei::ersetze(const QString& ziel) {
 
 QString Neuedatei::benenne(const QString& ordner, const QString& stamm, const QString& endung) {
     aufdieplatte(name_);
+    const QString ziel = benennefrei(name_, ordner, stamm, endung);
+    fertig_ = true;
+    return ziel;
+}
+
+QString benennefrei(const QString& datei, const QString& ordner, const QString& stamm,
+                    const QString& endung) {
     for (int nummer = 1; nummer <= hoechstenummer; ++nummer) {
         const QString ziel =
             QDir(ordner).filePath(QStringLiteral("%1-%2.%3").arg(stamm).arg(nummer).arg(endung));
         errno = 0;
-        if (plattenaufrufe().umbenennen(QFile::encodeName(name_).constData(),
-                                        QFile::encodeName(ziel).constData(), false) == 0) {
-            fertig_ = true;
+        if (plattenaufrufe().umbenennen(QFile::encodeName(datei).constData(),
+                                        QFile::encodeName(ziel).constData(), false) == 0)
             return ziel;
-        }
         if (errno != EEXIST) throw systemfehler(ziel);
     }
-    throw EAFehler::ausSystemcode(EEXIST, name_);
+    throw EAFehler::ausSystemcode(EEXIST, datei);
+}
+
+void aufplatte(QFile& datei) {
+    errno = 0;
+    if (!datei.flush()) throw systemfehler(datei.fileName());
+    errno = 0;
+    if (::fdatasync(datei.handle()) != 0) throw systemfehler(datei.fileName());
+}
+
+void ordneraufplatte(const QString& ordner) {
+    errno = 0;
+    const int fd =
+        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw systemfehler(ordner);
+    const int ergebnis = ::fsync(fd);
+    const int code = errno;
+    ::close(fd);
+    // Some file systems cannot sync a folder; they keep their entries anyway.
+    if (ergebnis != 0 && code != EINVAL) throw EAFehler::ausSystemcode(code, ordner);
 }

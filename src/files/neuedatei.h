@@ -51,3 +51,16 @@ class Neuedatei {
     QFile datei_;
     bool fertig_ = false;
 };
+
+// Gives the file the first free name "stamm-N.endung" in the folder, never
+// replacing one that exists; returns that name. Raises the I/O error.
+QString benennefrei(const QString& datei, const QString& ordner, const QString& stamm,
+                    const QString& endung);
+
+// Puts the bytes written to the open file on the disk, without closing it;
+// raises the I/O error.
+void aufplatte(QFile& datei);
+
+// Puts the folder's entries on the disk: a file created, renamed or removed
+// there stays so after a power cut. Raises the I/O error.
+void ordneraufplatte(const QString& ordner);

@@ -18,6 +18,7 @@ void QsoListe::append(Felder f) {
     qsos_.push_back(TQSO{0, std::move(f.call), std::move(f.ldk), std::move(f.standort),
                          std::move(f.datum), std::move(f.zeit), std::move(f.band),
                          std::move(f.mode)});
+    if (beobachter_) beobachter_(Aenderung::neu, count() - 1, qsos_.back());
 }
 
 void QsoListe::append(QsoListe&& weitere) {
@@ -39,9 +40,16 @@ void QsoListe::overwrite(int i, const Felder& f) {
     q.zeit = f.zeit;
     q.band = f.band;
     q.mode = f.mode;
+    if (beobachter_) beobachter_(Aenderung::geaendert, i, q);
 }
 
 void QsoListe::remove(int i) {
     pruefeindex(i);
+    if (!beobachter_) {
+        qsos_.erase(qsos_.begin() + i);
+        return;
+    }
+    const TQSO weg = qsos_[static_cast<size_t>(i)];
     qsos_.erase(qsos_.begin() + i);
+    beobachter_(Aenderung::geloescht, i, weg);
 }

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class Journal;
 class Startlesung;
 class Tstandfenster;
 struct Bild;
@@ -57,13 +58,17 @@ class TForm1 : public QWidget {
     Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
     Eingabestand eingabe;
     Listenmodell* liste;
+    // The journal of the session; none: the run is not journalled.
+    Journal* journal = nullptr;
     Tstandfenster* standfenster = nullptr;  // made at its first showing
 
     // Reads the files at once; the other takes what a reading begun earlier
     // brought in.
     void FormCreate();
     void FormCreate(Startlesung& lesung);
-    void FormDestroy();
+    // fragen: nobody may be asked (a signal, the session's end); when the
+    // list goes nowhere, the program ends all the same.
+    void FormDestroy(bool fragen = true);
     void aktualisieren(const QString& B1);
     void zeigefehler(int code);
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "files/adifdatei.h"
+#include "files/journal.h"
+#include "log/fehler.h"
+
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A message for the user: an error, or a hint.
+struct Journalmeldung {
+    bool fehler = false;
+    QString text;
+};
+
+// The journal file of the session beside the log file. Every change that
+// the log list takes is in it, on the disk, before the window shows it; a
+// run that ends normally removes it once the log file holds the list, so a
+// journal found at start is one of a run that crashed.
+class Journal {
+  public:
+    Journal(QString journaldatei, QString logdatei);
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    // At start, after the log file was read into the list: replays a
+    // journal that a crashed run left, when it fits the log file as read;
+    // sets one aside that does not. Then opens the journal of this run and
+    // writes every further change of the list into it, for as long as this
+    // object lives. Returns what the user must be told.
+    std::vector<Journalmeldung> beginne(QsoListe& qsos, const Logstand& gelesen);
+
+    // Called once, at the first change that can no longer be written.
+    void beiausfall(std::function<void(const Journalmeldung&)> melder) {
+        melder_ = std::move(melder);
+    }
+
+    // Every change of this run is on the disk.
+    bool intakt() const { return eigenes_ && intakt_; }
+
+    const QString& datei() const { return datei_; }
+
+    // Once the log file holds the list for good: the journal is no longer
+    // needed. Raises the I/O error.
+    void beende();
+
+  private:
+    void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Journalmeldung>& meldungen);
+    void legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
+                 const char16_t* zusatz, Journalmeldung& meldung);
+    void vermerke(Aenderung art, int index, const TQSO& qso);
+    void schreibe(const QByteArray& bytes);
+    void legean(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege);
+    void schreibeweiter(qsizetype laenge, int eintraege);
+    QString legebeiseite(const char16_t* zusatz);
+    Journalmeldung ungeschuetzt(const EAFehler& fehler) const;
+
+    const QString datei_;
+    const QString logname_;
+    QFile journal_;
+    int nummer_ = 0;
+    bool eigenes_ = false;
+    bool intakt_ = false;
+    std::function<void(const Journalmeldung&)> melder_;
+};

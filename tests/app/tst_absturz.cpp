@@ -1,0 +1,464 @@
+#include "app/start.h"
+#include "files/adifdatei.h"
+#include "files/dateinamen.h"
+#include "files/logproben.h"
+#include "files/sperre.h"
+#include "files/startlesung.h"
+#include "ui/haupt.h"
+
+#include <sys/mount.h>
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void sage(const QByteArray& zeile) {
+    std::fputs((zeile + '\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString call(int n) {
+    return QStringLiteral("DL%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+QString ldk(int n) {
+    return QStringLiteral("A%1").arg(n, 3, 10, QLatin1Char('0'));
+}
+
+// In the child: every box is told on the output and answered: OK, or for
+// the question at the end what KW_ANTWORT says, after the room that
+// KW_FUELLER takes was made free.
+class Boxmelder : public QObject {
+  public:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        auto* box = qobject_cast<QMessageBox*>(objekt);
+        if (!box || ereignis->type() != QEvent::Show) return false;
+        const bool frage = box->button(QMessageBox::Retry) != nullptr;
+        sage("BOX " + QByteArray(frage ? "Frage" : "Meldung") + ": " +
+             box->text().toUtf8().replace('\n', ' '));
+        QMetaObject::invokeMethod(
+            box,
+            [box, frage] {
+                if (!frage) return box->button(QMessageBox::Ok)->click();
+                if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
+                    return box->button(QMessageBox::Discard)->click();
+                QFile::remove(qEnvironmentVariable("KW_FUELLER"));
+                box->button(QMessageBox::Retry)->click();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+};
+
+TForm1* hauptfenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TForm1*>(w)) return form;
+    return nullptr;
+}
+
+// Through the entry fields and the button, as the user saves a QSO.
+void speichere(TForm1& f, int n) {
+    const int vorher = f.qsos.count();
+    f.ecall->setText(call(n));
+    f.eldk->setText(ldk(n));
+    f.estandort->setText(QStringLiteral("Ort"));
+    f.edatum->setText(QStringLiteral("01.02.2023"));
+    f.ezeit->setText(QStringLiteral("12:34"));
+    f.eband->setCurrentText(QStringLiteral("20 m"));
+    f.emode->setCurrentText(QStringLiteral("SSB"));
+    f.btnb1->click();
+    sage((f.qsos.count() > vorher ? "gespeichert " : "abgewiesen ") + QByteArray::number(n));
+}
+
+// The commands of the parent, one a line: "speichere N", "dauer N" (saves
+// N, N+1, ... until the process dies) and "schliesse".
+void befolge(const QByteArray& zeile) {
+    TForm1& f = *hauptfenster();
+    const QList<QByteArray> w = zeile.trimmed().split(' ');
+    if (w[0] == "speichere") speichere(f, w[1].toInt());
+    if (w[0] == "schliesse") f.close();
+    if (w[0] == "dauer") {
+        auto weiter = std::make_shared<std::function<void(int)>>();
+        *weiter = [&f, weiter](int n) {
+            speichere(f, n);
+            QTimer::singleShot(0, [weiter, n] { (*weiter)(n + 1); });
+        };
+        (*weiter)(w[1].toInt());
+    }
+}
+
+// The child: the program as its entry runs it, the lock first.
+int kopie() {
+    Boxmelder melder;
+    qApp->installEventFilter(&melder);
+    const Sperre sperre(dateinamen::sperre());
+    if (sperre.besetzt()) {
+        sage("besetzt");
+        return zweiterlauf(sperre);
+    }
+    QSocketNotifier eingabe(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&eingabe, &QSocketNotifier::activated, [&eingabe] {
+        char zeile[256];
+        const ssize_t n = ::read(STDIN_FILENO, zeile, sizeof zeile);
+        if (n <= 0) return eingabe.setEnabled(false);
+        for (const QByteArray& befehl : QByteArray(zeile, n).split('\n'))
+            if (!befehl.isEmpty()) befolge(befehl);
+    });
+    QTimer::singleShot(0,
+                       [] { sage("bereit " + QByteArray::number(hauptfenster()->qsos.count())); });
+    Startlesung lesung(std::launch::async);
+    return programmlauf(lesung);
+}
+
+QByteArray ldkliste() {
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i) bytes += ldk(i).toLatin1() + ";Kreis\r\n";
+    return bytes;
+}
+
+// One copy of the program in the folder, driven from here.
+class Kopie {
+  public:
+    Kopie(const QString& ordner, const QStringList& umgebung = {}) {
+        kind_.setWorkingDirectory(ordner);
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert("HOME", ordner);
+        for (const QString& paar : umgebung)
+            u.insert(paar.section('=', 0, 0), paar.section('=', 1));
+        kind_.setProcessEnvironment(u);
+        kind_.start(QCoreApplication::applicationFilePath(), {"--kopie"});
+    }
+    ~Kopie() {
+        if (kind_.state() != QProcess::NotRunning) kind_.kill();
+        kind_.waitForFinished(60000);
+    }
+
+    // Until a line that begins so is out, or the process has ended.
+    bool warte(const QByteArray& anfang) {
+        for (;;) {
+            if (gefunden(anfang)) return true;
+            if (!kind_.waitForReadyRead(120000) && kind_.state() == QProcess::NotRunning) {
+                ausgabe_ += kind_.readAllStandardOutput();
+                return gefunden(anfang);
+            }
+            ausgabe_ += kind_.readAllStandardOutput();
+        }
+    }
+    // bereit or besetzt: whether this copy runs.
+    bool laeuft() {
+        while (!gefunden("bereit") && !gefunden("besetzt"))
+            if (!warte("bereit") && !gefunden("besetzt")) return false;
+        return gefunden("bereit");
+    }
+    void sende(const QByteArray& befehl) {
+        kind_.write(befehl + '\n');
+        kind_.waitForBytesWritten();
+    }
+    void speichere(int n) {
+        sende("speichere " + QByteArray::number(n));
+        QVERIFY2(warte("gespeichert " + QByteArray::number(n)), ausgabe_.constData());
+        gespeichert_ << call(n);
+    }
+    int ende() {
+        kind_.waitForFinished(120000);
+        ausgabe_ += kind_.readAllStandardOutput();
+        return kind_.exitStatus() == QProcess::NormalExit ? kind_.exitCode() : -1;
+    }
+    void toete() {
+        ::kill(static_cast<pid_t>(kind_.processId()), SIGKILL);
+        ende();
+    }
+    qsizetype boxen(const QByteArray& mit) const {
+        qsizetype n = 0;
+        for (const QByteArray& z : ausgabe_.split('\n'))
+            if (z.startsWith("BOX ") && z.contains(mit)) ++n;
+        return n;
+    }
+    // The numbers of the "gespeichert" lines out so far.
+    QStringList gemeldet() {
+        ausgabe_ += kind_.readAllStandardOutput();
+        QStringList calls;
+        for (const QByteArray& z : ausgabe_.split('\n'))
+            if (z.startsWith("gespeichert ")) calls << call(z.mid(12).toInt());
+        return calls;
+    }
+    int bereitmit() const {
+        const qsizetype i = ausgabe_.indexOf("bereit ");
+        return i < 0 ? -1 : ausgabe_.mid(i + 7, ausgabe_.indexOf('\n', i) - i - 7).toInt();
+    }
+    const QStringList& gespeichert() const { return gespeichert_; }
+    const QByteArray& ausgabe() const { return ausgabe_; }
+
+  private:
+    bool gefunden(const QByteArray& anfang) const {
+        return ausgabe_.startsWith(anfang) || ausgabe_.contains('\n' + anfang);
+    }
+
+    QProcess kind_;
+    QByteArray ausgabe_;
+    QStringList gespeichert_;
+};
+
+QStringList calls(const QString& log) {
+    QsoListe qsos;
+    if (QFile::exists(log)) ladeqsos(qsos, log);
+    QStringList c;
+    for (int i = 0; i < qsos.count(); ++i) c << qsos.read(i).call;
+    return c;
+}
+
+QStringList dateien(const QString& ordner) {
+    return QDir(ordner).entryList(QDir::Files, QDir::Name);
+}
+
+QByteArray grosseslog(int anzahl) {
+    QsoListe qsos;
+    for (int i = 0; i < anzahl; ++i)
+        qsos.append(
+            {QStringLiteral("DB%1").arg(i), "K01", "Ort", "01.02.2023", "12:34", "2 m", "FM"});
+    return geschrieben(qsos);
+}
+
+// A file system of its own, small enough to fill: only root may mount one.
+class Kleineplatte {
+  public:
+    explicit Kleineplatte(const QString& ordner) : ordner_(QFile::encodeName(ordner)) {
+        gemountet_ = ::mount("tmpfs", ordner_.constData(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~Kleineplatte() {
+        if (gemountet_) ::umount2(ordner_.constData(), MNT_DETACH);
+    }
+    bool gemountet() const { return gemountet_; }
+    // Fills what is left with one file.
+    static void fuelle(const QString& datei) {
+        QFile f(datei);
+        f.open(QIODevice::WriteOnly);
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+    }
+
+  private:
+    QByteArray ordner_;
+    bool gemountet_ = false;
+};
+
+}  // namespace
+
+class TestAbsturz : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner_;
+    QString pfad(const QString& name) const { return ordner_->filePath(name); }
+
+  private slots:
+    void init() {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(schreibe(pfad("LDKLISTE.CSV"), ldkliste()));
+    }
+
+    // Killed at any moment while it saves, the next start has every QSO
+    // whose save the window showed, at most the one in flight besides, and
+    // never a part of one; at its normal end the log file holds them.
+    void kill9_data() {
+        QTest::addColumn<int>("nachgespeichert");
+        QTest::addColumn<int>("mikrosekunden");
+        QTest::newRow("gleich nach dem Start") << 0 << 0;
+        for (int n : {1, 3, 8, 20})
+            for (int us : {0, 150, 700, 2000})
+                QTest::newRow(qPrintable(QStringLiteral("nach %1, %2 µs").arg(n).arg(us)))
+                    << n << us;
+    }
+    void kill9() {
+        QFETCH(int, nachgespeichert);
+        QFETCH(int, mikrosekunden);
+        QStringList gemeldet;
+        {
+            Kopie a(ordner_->path());
+            QVERIFY(a.laeuft());
+            if (nachgespeichert > 0) {
+                a.sende("dauer 0");
+                QVERIFY(a.warte("gespeichert " + QByteArray::number(nachgespeichert - 1)));
+                QThread::usleep(static_cast<unsigned long>(mikrosekunden));
+            }
+            a.toete();
+            gemeldet = a.gemeldet();
+        }
+        Kopie b(ordner_->path());
+        QVERIFY(b.laeuft());
+        const int n = b.bereitmit();
+        QVERIFY2(
+            n >= gemeldet.size() && n <= gemeldet.size() + 1,
+            qPrintable(QStringLiteral("%1 gemeldet, %2 wieder da").arg(gemeldet.size()).arg(n)));
+        b.sende("schliesse");
+        QCOMPARE(b.ende(), 0);
+        QStringList erwartet;
+        for (int i = 0; i < n; ++i) erwartet << call(i);
+        QCOMPARE(calls(pfad("LDK.ADI")), erwartet);
+        QCOMPARE(b.boxen("wiederhergestellt"), qsizetype(n > 0 ? 1 : 0));
+        if (n > 0) QCOMPARE(b.boxen(QStringLiteral("%1 Änderung").arg(n).toUtf8()), qsizetype(1));
+        QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
+    }
+
+    // Two copies in one folder, in every order: no QSO that a window showed
+    // as saved is lost. Steps: "A+" starts A, "A3" saves QSO 3 in A, "A-"
+    // closes A and waits for its end, "A~" closes it without waiting, "A!"
+    // kills it; "AB+" and "AB-" start and close both at once. abgewiesen:
+    // how many starts are turned away; -1: it depends on the timing.
+    void zweikopien_data() {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<int>("logqsos");
+        QTest::addColumn<int>("abgewiesen");
+        QTest::newRow("nacheinander") << QStringList{"A+", "A1", "A-", "B+", "B2", "B-"} << 0 << 0;
+        QTest::newRow("die zweite, während die erste läuft")
+            << QStringList{"A+", "A1", "B+", "B2", "A2", "B-", "A-"} << 0 << 1;
+        QTest::newRow("die zweite, während die erste endet, großes Log")
+            << QStringList{"A+", "A1", "A~", "B+", "B2", "A-", "B-"} << 100000 << -1;
+        QTest::newRow("beide zugleich gestartet")
+            << QStringList{"AB+", "A1", "B2", "AB-"} << 0 << 1;
+        QTest::newRow("beide zugleich geschlossen, großes Log")
+            << QStringList{"AB+", "A1", "B2", "AB-"} << 100000 << 1;
+        QTest::newRow("die erste abgestürzt, dann die zweite")
+            << QStringList{"A+", "A1", "A2", "A!", "B+", "B3", "B-"} << 1000 << 0;
+        QTest::newRow("die zweite startet, während die erste abstürzt")
+            << QStringList{"A+", "A1", "B+", "A!", "B+", "B3", "B-"} << 1000 << 1;
+    }
+    void zweikopien() {
+        QFETCH(QStringList, schritte);
+        QFETCH(int, logqsos);
+        QFETCH(int, abgewiesen);
+        QStringList imlog;
+        if (logqsos > 0) {
+            QVERIFY(schreibe(pfad("LDK.ADI"), grosseslog(logqsos)));
+            imlog = calls(pfad("LDK.ADI"));
+        }
+        std::map<QChar, std::unique_ptr<Kopie>> kopien;
+        std::map<QChar, bool> laeuft;
+        QStringList gespeichert;
+        int nein = 0;
+        for (const QString& schritt : schritte) {
+            const QChar was = schritt.back();
+            const QString namen = schritt.chopped(1);
+            if (was == '+') {
+                for (QChar k : namen) kopien[k] = std::make_unique<Kopie>(ordner_->path());
+                for (QChar k : namen) {
+                    laeuft[k] = kopien[k]->laeuft();
+                    if (!laeuft[k]) {
+                        ++nein;
+                        QCOMPARE(kopien[k]->ende(), 1);
+                        QCOMPARE(kopien[k]->boxen("schon in einem anderen Kreiswimpel"),
+                                 qsizetype(1));
+                    }
+                }
+            } else if (was == '~') {
+                kopien[namen[0]]->sende("schliesse");
+            } else if (was == '-') {
+                for (QChar k : namen)
+                    if (laeuft[k]) kopien[k]->sende("schliesse");
+                for (QChar k : namen)
+                    if (laeuft[k]) {
+                        QCOMPARE(kopien[k]->ende(), 0);
+                        laeuft[k] = false;
+                    }
+            } else if (was == '!') {
+                kopien[namen[0]]->toete();
+                laeuft[namen[0]] = false;
+            } else if (laeuft[schritt[0]]) {
+                kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt());
+                gespeichert << call(QStringView(schritt).mid(1).toInt());
+            }
+        }
+        if (abgewiesen >= 0) QCOMPARE(nein, abgewiesen);
+        const QStringList danach = calls(pfad("LDK.ADI"));
+        QCOMPARE(danach.mid(0, imlog.size()), imlog);
+        QCOMPARE(danach.mid(imlog.size()), gespeichert);
+        QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
+    }
+
+    // A full disk, during the run and at its end, with and without a home
+    // folder that takes a rescue file.
+    void plattevoll_data() {
+        QTest::addColumn<QString>("wann");
+        QTest::addColumn<bool>("heimfrei");
+        QTest::addColumn<QString>("antwort");
+        QTest::newRow("während des Laufs") << "lauf" << false << "";
+        QTest::newRow("am Ende, der Heimordner nimmt") << "ende" << true << "";
+        QTest::newRow("am Ende, nirgends Platz, erneut versucht") << "ende" << false << "nochmal";
+        QTest::newRow("am Ende, nirgends Platz, ohne Speichern beendet")
+            << "ende" << false << "beenden";
+    }
+    void plattevoll() {
+        QFETCH(QString, wann);
+        QFETCH(bool, heimfrei);
+        QFETCH(QString, antwort);
+        const QString platte = pfad("platte");
+        QVERIFY(QDir().mkpath(platte));
+        Kleineplatte klein(platte);
+        if (!klein.gemountet()) QSKIP("Kein eigenes Dateisystem: das kann nur root");
+        QVERIFY(QFile::copy(pfad("LDKLISTE.CSV"), platte + "/LDKLISTE.CSV"));
+        const QString heim = heimfrei ? pfad("heim") : platte + "/heim";
+        QVERIFY(QDir().mkpath(heim));
+        const QString fueller = platte + "/fueller";
+        QStringList gespeichert;
+        {
+            Kopie a(platte, {"HOME=" + heim, "TMPDIR=" + platte + "/heim", "KW_ANTWORT=" + antwort,
+                             "KW_FUELLER=" + fueller});
+            QVERIFY(a.laeuft());
+            if (wann == "lauf") Kleineplatte::fuelle(fueller);
+            // A journal's last page may still hold a few records.
+            for (int i = 0; i < 80; ++i) a.speichere(i);
+            gespeichert = a.gespeichert();
+            if (wann == "lauf") {
+                // The box follows the save that could not be written.
+                QVERIFY2(a.warte("BOX"), a.ausgabe().constData());
+                a.speichere(80);
+                gespeichert = a.gespeichert();
+                QCOMPARE(a.boxen("nicht gegen einen Absturz"), qsizetype(1));
+                QVERIFY(QFile::remove(fueller));
+            } else {
+                QCOMPARE(a.boxen("BOX"), qsizetype(0));
+                Kleineplatte::fuelle(fueller);
+            }
+            a.sende("schliesse");
+            QCOMPARE(a.ende(), 0);
+            if (!antwort.isEmpty()) QCOMPARE(a.boxen("Frage"), qsizetype(1));
+        }
+        QFile::remove(fueller);
+        const bool geschrieben = wann == "lauf" || antwort == "nochmal";
+        QCOMPARE(calls(platte + "/LDK.ADI"), geschrieben ? gespeichert : QStringList());
+        QCOMPARE(QFile::exists(platte + "/LDK-Journal.KWJ"), !geschrieben);
+        if (heimfrei) QCOMPARE(calls(heim + "/LDK-Rettung-1.ADI"), gespeichert);
+        if (geschrieben) return;
+        // The journal brings the run back at the next start.
+        Kopie b(platte, {"HOME=" + heim});
+        QVERIFY(b.laeuft());
+        QCOMPARE(b.bereitmit(), int(gespeichert.size()));
+        b.sende("schliesse");
+        QCOMPARE(b.ende(), 0);
+        QCOMPARE(calls(platte + "/LDK.ADI"), gespeichert);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--kopie") == 0) return kopie();
+    TestAbsturz test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_absturz.moc"

@@ -1,0 +1,291 @@
+#include "files/journaldatei.h"
+#include "files/logproben.h"
+
+#include <sys/resource.h>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+void speichere(QsoListe& qsos, const QString& call, const QString& ldk) {
+    qsos.append({call, ldk, "Groß Köris", "01.02.2023", "12:34", "20 m", "SSB"});
+}
+
+QStringList texte(const std::vector<Journalmeldung>& meldungen) {
+    QStringList t;
+    for (const Journalmeldung& m : meldungen) t << (m.fehler ? "Fehler: " : "Hinweis: ") + m.text;
+    return t;
+}
+
+QStringList eintraege() {
+    return QDir().entryList(QDir::Files, QDir::Name);
+}
+
+// One start of the program: the log file read, the journal begun.
+struct Lauf {
+    QsoListe qsos;
+    Logstand stand;
+    Journal journal{"LDK-Journal.KWJ", "LDK.ADI"};
+    std::vector<Journalmeldung> meldungen;
+
+    Lauf() {
+        stand = QFile::exists("LDK.ADI") ? ladeqsos(qsos, QStringLiteral("LDK.ADI"))
+                                         : Logstand::keinedatei();
+        meldungen = journal.beginne(qsos, stand);
+    }
+    QStringList calls() const {
+        QStringList c;
+        for (int i = 0; i < qsos.count(); ++i) c << qsos.read(i).call;
+        return c;
+    }
+};
+
+// A run that crashed: its changes are in its journal, and nothing else
+// happened.
+void abgestuerzt(const std::function<void(QsoListe&)>& aenderungen) {
+    Lauf lauf;
+    QVERIFY2(lauf.meldungen.empty(), qPrintable(texte(lauf.meldungen).join('\n')));
+    aenderungen(lauf.qsos);
+}
+
+void dreigespeichert(QsoListe& qsos) {
+    speichere(qsos, "DL1AB", "K01");
+    speichere(qsos, "DK2CD", "K02");
+    speichere(qsos, "DF3EF", "K03");
+}
+
+// The file may be no larger than it is now, for the life of the guard.
+class Groessengrenze {
+  public:
+    explicit Groessengrenze(rlim_t grenze) {
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = vorher_;
+        r.rlim_cur = grenze;
+        ::setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~Groessengrenze() { ::setrlimit(RLIMIT_FSIZE, &vorher_); }
+
+  private:
+    rlimit vorher_{};
+};
+
+}  // namespace
+
+class TestJournaldatei : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> ordner_;
+    QString vorher_;
+
+  private slots:
+    void init() {
+        vorher_ = QDir::currentPath();
+        ordner_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(ordner_->path());
+        QVERIFY(schreibe("LDK.ADI", geschrieben(QsoListe())));
+    }
+    void cleanup() { QDir::setCurrent(vorher_); }
+
+    // The run that crashed is back, whole, and the user is told once.
+    void wiederhergestellt() {
+        abgestuerzt([](QsoListe& qsos) {
+            dreigespeichert(qsos);
+            qsos.overwrite(1, {"DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW"});
+            qsos.remove(0);
+        });
+        Lauf lauf;
+        QCOMPARE(lauf.calls(), (QStringList{"DK2CX", "DF3EF"}));
+        QCOMPARE(lauf.qsos.read(0).band, "40 m");
+        const QStringList t = texte(lauf.meldungen);
+        QCOMPARE(t.size(), 1);
+        QVERIFY2(t[0].startsWith("Hinweis: ") && t[0].contains("5 Änderungen"), qPrintable(t[0]));
+        QVERIFY(lauf.journal.intakt());
+    }
+
+    // A run that crashes after a recovery keeps both: what it recovered and
+    // what it did itself.
+    void zweimalabgestuerzt() {
+        abgestuerzt(dreigespeichert);
+        {
+            Lauf zweiter;
+            zweiter.qsos.remove(2);
+            speichere(zweiter.qsos, "DG4GH", "K04");
+        }
+        Lauf dritter;
+        QCOMPARE(dritter.calls(), (QStringList{"DL1AB", "DK2CD", "DG4GH"}));
+        QVERIFY(texte(dritter.meldungen).first().contains("5 Änderungen"));
+    }
+
+    // Torn off in the middle of an append: the change never reached the
+    // window; it is dropped without a word, and the changes after it follow
+    // the good ones.
+    void abgerissenerletzter() {
+        abgestuerzt(dreigespeichert);
+        QFile j("LDK-Journal.KWJ");
+        QVERIFY(j.resize(j.size() - 10));
+        {
+            Lauf zweiter;
+            QCOMPARE(zweiter.calls(), (QStringList{"DL1AB", "DK2CD"}));
+            QVERIFY(texte(zweiter.meldungen).first().contains("2 Änderungen"));
+            speichere(zweiter.qsos, "DG4GH", "K04");
+        }
+        Lauf dritter;
+        QCOMPARE(dritter.calls(), (QStringList{"DL1AB", "DK2CD", "DG4GH"}));
+    }
+
+    // A bad record in the middle: what came before it is back, the user is
+    // told, and the journal as it was is kept aside.
+    void beschaedigtinmitte() {
+        abgestuerzt(dreigespeichert);
+        QByteArray bytes = inhalt("LDK-Journal.KWJ");
+        bytes.replace("DK2CD", "DK2CX");
+        QVERIFY(schreibe("LDK-Journal.KWJ", bytes));
+        {
+            Lauf zweiter;
+            QCOMPARE(zweiter.calls(), QStringList{"DL1AB"});
+            const QStringList t = texte(zweiter.meldungen);
+            QCOMPARE(t.size(), 1);
+            QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains("1 Änderung ") &&
+                         t[0].contains("Eintrag 2") &&
+                         t[0].contains("LDK-Journal-beschaedigt-1.KWJ"),
+                     qPrintable(t[0]));
+            QCOMPARE(inhalt("LDK-Journal-beschaedigt-1.KWJ"), bytes);
+        }
+        // The new journal holds what was taken over, and only that.
+        Lauf dritter;
+        QCOMPARE(dritter.calls(), QStringList{"DL1AB"});
+    }
+
+    // The log was changed by something else since: nothing is applied
+    // blindly.
+    void kopfpasstnicht_data() {
+        QTest::addColumn<QByteArray>("logdanach");
+        QsoListe anders;
+        speichere(anders, "DA0XYZ", "K09");
+        QTest::newRow("anderer Inhalt") << geschrieben(anders);
+        QTest::newRow("Datei entfernt") << QByteArray();
+    }
+    void kopfpasstnicht() {
+        QFETCH(QByteArray, logdanach);
+        abgestuerzt(dreigespeichert);
+        const QByteArray journal = inhalt("LDK-Journal.KWJ");
+        if (logdanach.isEmpty())
+            QVERIFY(QFile::remove("LDK.ADI"));
+        else
+            QVERIFY(schreibe("LDK.ADI", logdanach));
+        Lauf lauf;
+        QCOMPARE(lauf.qsos.count(), logdanach.isEmpty() ? 0 : 1);
+        const QStringList t = texte(lauf.meldungen);
+        QCOMPARE(t.size(), 1);
+        const QString weg = QDir::toNativeSeparators(
+            QDir(ordner_->path()).absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
+        QVERIFY2(t[0].contains(weg) && t[0].contains("nichts"), qPrintable(t[0]));
+        QCOMPARE(inhalt("LDK-Journal-passt-nicht-1.KWJ"), journal);
+        QVERIFY(lauf.journal.intakt());
+    }
+
+    // A crash before the head was on the disk: there is nothing to take
+    // over, and nothing to tell.
+    void leer_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("Kopf abgerissen") << QByteArray("KWJ1 1 0 17");
+    }
+    void leer() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(schreibe("LDK-Journal.KWJ", bytes));
+        {
+            Lauf lauf;
+            QVERIFY(lauf.meldungen.empty());
+            QVERIFY(lauf.journal.intakt());
+            speichere(lauf.qsos, "DL1AB", "K01");
+        }
+        Lauf danach;
+        QCOMPARE(danach.calls(), QStringList{"DL1AB"});
+        QCOMPARE(eintraege(), (QStringList{"LDK-Journal.KWJ", "LDK.ADI"}));
+    }
+
+    // In a folder that cannot be written, the journal found there is still
+    // read, and the file itself still takes the changes.
+    void schreibgeschuetzterordner() {
+        abgestuerzt(dreigespeichert);
+        Schreibschutz schutz(".");
+        if (!schutz.gesetzt()) QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
+        {
+            Lauf lauf;
+            QCOMPARE(lauf.qsos.count(), 3);
+            QCOMPARE(texte(lauf.meldungen).size(), 1);
+            QVERIFY(lauf.journal.intakt());
+            speichere(lauf.qsos, "DG4GH", "K04");
+        }
+        Lauf danach;
+        QCOMPARE(danach.qsos.count(), 4);
+    }
+
+    // No journal can be made: the program works on and says so, once.
+    void nichtanlegbar() {
+        Schreibschutz schutz(".");
+        if (!schutz.gesetzt()) QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
+        Lauf lauf;
+        const QStringList t = texte(lauf.meldungen);
+        QCOMPARE(t.size(), 1);
+        QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains("nicht gegen einen Absturz"),
+                 qPrintable(t[0]));
+        QVERIFY(!lauf.journal.intakt());
+        int gemeldet = 0;
+        lauf.journal.beiausfall([&](const Journalmeldung&) { ++gemeldet; });
+        dreigespeichert(lauf.qsos);
+        QCOMPARE(lauf.qsos.count(), 3);
+        QCOMPARE(gemeldet, 0);
+        lauf.journal.beende();
+        QCOMPARE(eintraege(), QStringList{"LDK.ADI"});
+    }
+
+    // The disk fills up during the run: the user hears of it at the first
+    // change that cannot be written, and only then; the list keeps every
+    // change, and the journal what was written before.
+    void plattevoll() {
+        QsoListe erwartet;
+        std::vector<Journalmeldung> gemeldet;
+        {
+            Lauf lauf;
+            lauf.journal.beiausfall([&](const Journalmeldung& m) { gemeldet.push_back(m); });
+            speichere(lauf.qsos, "DL1AB", "K01");
+            const Groessengrenze grenze(static_cast<rlim_t>(QFileInfo("LDK-Journal.KWJ").size()));
+            speichere(lauf.qsos, "DK2CD", "K02");
+            speichere(lauf.qsos, "DF3EF", "K03");
+            lauf.qsos.remove(0);
+            QCOMPARE(lauf.qsos.count(), 2);
+            QVERIFY(!lauf.journal.intakt());
+        }
+        const QStringList t = texte(gemeldet);
+        QCOMPARE(t.size(), 1);
+        QVERIFY2(t[0].contains("zu groß") && t[0].contains("nicht gegen einen Absturz"),
+                 qPrintable(t[0]));
+        Lauf danach;
+        QCOMPARE(danach.calls(), QStringList{"DL1AB"});
+    }
+
+    // Once the log file holds the list, the journal goes; a journal that is
+    // not this run's own stays.
+    void beende() {
+        {
+            Lauf lauf;
+            speichere(lauf.qsos, "DL1AB", "K01");
+            schreibeqsos(lauf.qsos, QStringLiteral("LDK.ADI"));
+            lauf.journal.beende();
+            QCOMPARE(eintraege(), QStringList{"LDK.ADI"});
+        }
+        QVERIFY(QDir().mkdir("LDK-Journal.KWJ"));
+        Lauf lauf;
+        QCOMPARE(texte(lauf.meldungen).size(), 1);
+        lauf.journal.beende();
+        QVERIFY(QFileInfo("LDK-Journal.KWJ").isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJournaldatei)
+#include "tst_journaldatei.moc"
