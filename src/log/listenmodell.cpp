@@ -21,6 +21,7 @@ void Listenmodell::zeige(std::vector<int> rownums) {
         zeilen_ = nachher;
         endRemoveRows();
     }
+    emit gezeigt();
 }
 
 void Listenmodell::setzekopf(const QStringList& texte) {

@@ -36,6 +36,11 @@ class Listenmodell : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+  signals:
+    // After every listing: each change of the log ends in one, so a view
+    // of the whole log follows the log by it.
+    void gezeigt();
+
   private:
     const QsoListe& qsos_;
     std::vector<int> rownums_;

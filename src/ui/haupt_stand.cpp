@@ -4,11 +4,11 @@
 
 // One window for the life of the main window, so that its filter and order
 // stay as the user left them. Every change of the log ends in a rebuild of
-// the list view, which resets the grid's model: the window follows that.
+// the list view: the window follows that.
 void TForm1::zeigestand() {
     if (!standfenster) {
         standfenster = new Tstandfenster(qsos, ldkliste, this);
-        connect(liste, &QAbstractItemModel::modelReset, standfenster,
+        connect(liste, &Listenmodell::gezeigt, standfenster,
                 [this] { geschuetzt([this] { standfenster->logveraendert(); }); });
     }
     standfenster->show();
