@@ -3,9 +3,9 @@
 // decoded text with each line end as one LF and a final one dropped; the
 // code of every line is found.
 
-#include "check/ldkbekannt.h"
 #include "files/ldkliste.h"
 #include "befund.h"
+#include "check/ldkbekannt.h"
 #include "text/codepage.h"
 
 #include <QStringDecoder>

@@ -8,8 +8,8 @@
 #include "check/normalisierer.h"
 #include "befund.h"
 #include "check/uhr.h"
-#include "text/codepage.h"
 #include "log/fehler.h"
+#include "text/codepage.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "check/normalisierer.h"
 
 #include "check/uhr.h"
-#include "text/codepage.h"
 #include "log/fehler.h"
 #include "text/anfaenge.h"
+#include "text/codepage.h"
 
 #include <QList>
 #include <optional>

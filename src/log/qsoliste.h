@@ -1,8 +1,8 @@
 #pragma once
 
-#include "plattform/grossseiten.h"
 #include "log/felder.h"
 #include "log/tqso.h"
+#include "plattform/grossseiten.h"
 
 #include <functional>
 #include <vector>

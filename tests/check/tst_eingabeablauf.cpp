@@ -95,18 +95,17 @@ class TestEingabeablauf : public QObject {
             << "speichern" << Klick::b1 << "Speichern" << 0 << ohnecall << "speichern" << 11 << ""
             << "" << Felder{} << beide << std::vector<int>{};
         QTest::newRow("Speichern, LDK schon auf Band und Mode")
-            << "" << Klick::b1 << "Speichern" << 0 << wiederholt << "speichern" << 3 << "" << ""
-            << Felder{} << beide << std::vector<int>{};
-        QTest::newRow("Ändern zeigt den QSO")
-            << "" << Klick::aendern << "Speichern" << 1 << df3cd << "aendern" << 0
-            << "Ändern eines QSO"
-            << "OK" << dk2bcd << beide << std::vector<int>{1, 0};
+            << "" << Klick::b1 << "Speichern" << 0 << wiederholt << "speichern" << 3 << ""
+            << "" << Felder{} << beide << std::vector<int>{};
+        QTest::newRow("Ändern zeigt den QSO") << "" << Klick::aendern << "Speichern" << 1 << df3cd
+                                              << "aendern" << 0 << "Ändern eines QSO"
+                                              << "OK" << dk2bcd << beide << std::vector<int>{1, 0};
         QTest::newRow("OK überschreibt ungeprüft")
             << "aendern" << Klick::b1 << "OK" << 0 << geaendert << "" << 0 << neu << "Speichern"
             << Felder{} << QStringList{"DL1XYZ", "DK2BCD"} << std::vector<int>{1, 0};
-        QTest::newRow("Löschen")
-            << "" << Klick::loeschen << "Speichern" << 0 << df3cd << "loeschen" << 0 << neu
-            << "Speichern" << Felder{} << QStringList{"DK2BCD"} << std::vector<int>{0};
+        QTest::newRow("Löschen") << "" << Klick::loeschen << "Speichern" << 0 << df3cd << "loeschen"
+                                 << 0 << neu << "Speichern" << Felder{} << QStringList{"DK2BCD"}
+                                 << std::vector<int>{0};
         QTest::newRow("Suchen-Link speichert nicht")
             << "speichern" << Klick::suchen << "Speichern" << 0 << df3cd << "suchen" << 0
             << "QSO suchen"
@@ -154,8 +153,10 @@ class TestEingabeablauf : public QObject {
         Eingabestand e;
         klickaendern(e, 1, {}, l, referenz);
         klickb1(e, QStringLiteral("OK"), df3cd, l, referenz);
-        QCOMPARE(l.read(1), (TQSO{0, "DF3CD", "K03", "Usingen", "01.02.2023", "09:05", "2 m", "FM"}));
-        QCOMPARE(l.read(0), (TQSO{0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"}));
+        QCOMPARE(l.read(1),
+                 (TQSO{0, "DF3CD", "K03", "Usingen", "01.02.2023", "09:05", "2 m", "FM"}));
+        QCOMPARE(l.read(0),
+                 (TQSO{0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"}));
     }
 
     // A chosen index that is no longer in the log raises the range error and

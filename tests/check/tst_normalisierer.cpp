@@ -1,8 +1,8 @@
 #include "check/normalisierer.h"
 #include "check/uhr.h"
+#include "log/fehler.h"
 #include "text/anfaenge.h"
 #include "text/codepage.h"
-#include "log/fehler.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // most what it holds, and what was read survives the rewrite at the end.
 // A reader that is quadratic anywhere hangs on these sizes.
 
-#include "files/adifdatei.h"
 #include "check/ldkbekannt.h"
+#include "files/adifdatei.h"
 #include "files/ldkliste.h"
 
 #include <QFile>

@@ -27,7 +27,7 @@ QsoListe liste(int anzahl, const QString& vorsilbe = QStringLiteral("DL")) {
     QsoListe qsos;
     for (int i = 0; i < anzahl; ++i)
         qsos.append({vorsilbe + QString::number(i), "K01", "Groß Köris", "01.02.2023", "12:34",
-                    "20 m", "SSB"});
+                     "20 m", "SSB"});
     return qsos;
 }
 

@@ -1,6 +1,6 @@
+#include "app/uebersetzung.h"
 #include "ui/desktopeintrag.h"
 #include "ui/haupt.h"
-#include "app/uebersetzung.h"
 
 #include <QAction>
 #include <QApplication>

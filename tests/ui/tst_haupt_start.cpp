@@ -38,7 +38,8 @@ class Boxfaenger : public QObject {
 QsoListe liste(int anzahl) {
     QsoListe qsos;
     for (int i = 0; i < anzahl; ++i)
-        qsos.append({"DL" + QString::number(i), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
+        qsos.append(
+            {"DL" + QString::number(i), "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
     return qsos;
 }
 
