@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
            "abgerissen falsch");
     // The range error of the list would end the run.
     QsoListe qsos;
-    qsos.append("DL1AB", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB");
+    qsos.append({"DL1AB", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
     const int n = wendean(qsos, inhalt.eintraege);
     pruefe(n >= 0 && n <= int(inhalt.eintraege.size()), "mehr angewandt als da");
     return 0;
