@@ -4,6 +4,7 @@
 #include "files/logproben.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "teile.h"
 #include "ui/haupt.h"
 
 #include <sys/mount.h>
@@ -458,7 +459,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--kopie") == 0) return kopie();
     TestAbsturz test;
-    return QTest::qExec(&test, argc, argv);
+    return teile::fuehreaus(test, argc, argv);
 }
 
 #include "tst_absturz.moc"
