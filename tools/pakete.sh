@@ -25,11 +25,12 @@ kw_pakete() {
     rm -f "$protokoll"
 }
 
-# qt6-translations-l10n brings Qt's German texts (context menus, standard
-# buttons); the program starts without it, in English there. fonts-dejavu-core
-# gives Qt's default font a proportional face; without it the message boxes
-# fall back to a monospace one.
-KW_GRUNDPAKETE=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
+# ninja-build builds (see tools/bauen.sh). qt6-translations-l10n brings Qt's
+# German texts (context menus, standard buttons); the program starts without
+# it, in English there. fonts-dejavu-core gives Qt's default font a
+# proportional face; without it the message boxes fall back to a monospace
+# one.
+KW_GRUNDPAKETE=(cmake make ninja-build g++ qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core
     qt6-translations-l10n)
 
 # The second build of ./test: clang with AddressSanitizer, UBSan and libFuzzer.
