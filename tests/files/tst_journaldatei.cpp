@@ -1,12 +1,12 @@
 #include "files/journaldatei.h"
 #include "files/logproben.h"
+#include "files/ordnertest.h"
 
 #include <sys/resource.h>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <memory>
+#include <functional>
 
 namespace {
 
@@ -75,20 +75,12 @@ class Groessengrenze {
 
 }  // namespace
 
-class TestJournaldatei : public QObject {
+class TestJournaldatei : public Ordnertest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> ordner_;
-    QString vorher_;
+
+    void bereite() override { QVERIFY(schreibe("LDK.ADI", geschrieben(QsoListe()))); }
 
   private slots:
-    void init() {
-        vorher_ = QDir::currentPath();
-        ordner_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(ordner_->path());
-        QVERIFY(schreibe("LDK.ADI", geschrieben(QsoListe())));
-    }
-    void cleanup() { QDir::setCurrent(vorher_); }
-
     // The run that crashed is back, whole, and the user is told once.
     void wiederhergestellt() {
         abgestuerzt([](QsoListe& qsos) {
@@ -181,7 +173,7 @@ class TestJournaldatei : public QObject {
         const QStringList t = texte(lauf.meldungen);
         QCOMPARE(t.size(), 1);
         const QString weg = QDir::toNativeSeparators(
-            QDir(ordner_->path()).absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
+            QDir::current().absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
         QVERIFY2(t[0].contains(weg) && t[0].contains("nichts"), qPrintable(t[0]));
         QCOMPARE(inhalt("LDK-Journal-passt-nicht-1.KWJ"), journal);
         QVERIFY(lauf.journal.intakt());
