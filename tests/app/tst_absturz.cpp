@@ -1,9 +1,11 @@
+#include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
 #include "files/logproben.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "ui/boxfaenger.h"
 #include "ui/haupt.h"
 
 #include <sys/mount.h>
@@ -44,32 +46,21 @@ QString ldk(int n) {
 // In the child: every box is told on the output and answered: OK, or for
 // the question at the end what KW_ANTWORT says, after the room that
 // KW_FUELLER takes was made free.
-class Boxmelder : public QObject {
-  public:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (!box || ereignis->type() != QEvent::Show) return false;
-        const bool frage = box->button(QMessageBox::Retry) != nullptr;
-        sage("BOX " + QByteArray(frage ? "Frage" : "Meldung") + ": " +
-             box->text().toUtf8().replace('\n', ' '));
-        QMetaObject::invokeMethod(
-            box,
-            [box, frage] {
-                if (!frage) return box->button(QMessageBox::Ok)->click();
-                if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
-                    return box->button(QMessageBox::Discard)->click();
-                QFile::remove(qEnvironmentVariable("KW_FUELLER"));
-                box->button(QMessageBox::Retry)->click();
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-};
+bool istfrage(const QMessageBox& box) {
+    return box.button(QMessageBox::Retry) != nullptr;
+}
 
-TForm1* hauptfenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm1*>(w)) return form;
-    return nullptr;
+void melde(QMessageBox& box) {
+    sage("BOX " + QByteArray(istfrage(box) ? "Frage" : "Meldung") + ": " +
+         box.text().toUtf8().replace('\n', ' '));
+}
+
+void antworte(QMessageBox& box) {
+    if (!istfrage(box)) return box.button(QMessageBox::Ok)->click();
+    if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
+        return box.button(QMessageBox::Discard)->click();
+    QFile::remove(qEnvironmentVariable("KW_FUELLER"));
+    box.button(QMessageBox::Retry)->click();
 }
 
 // Through the entry fields and the button, as the user saves a QSO.
@@ -105,8 +96,7 @@ void befolge(const QByteArray& zeile) {
 
 // The child: the program as its entry runs it, the lock first.
 int kopie() {
-    Boxmelder melder;
-    qApp->installEventFilter(&melder);
+    const Boxfaenger faenger(melde, antworte);
     const Sperre sperre(dateinamen::sperre());
     if (sperre.besetzt()) {
         sage("besetzt");

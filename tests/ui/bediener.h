@@ -5,6 +5,7 @@
 // read and closed from inside their own event loop.
 
 #include "log/tqso.h"
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
 #include <QAbstractButton>
@@ -36,20 +37,6 @@ inline bool starte(TForm1& f, const QList<TQSO>& log = {}) {
     f.show();
     f.activateWindow();
     return QTest::qWaitForWindowActive(&f);
-}
-
-// A control by its name in the program.
-inline QWidget* steuerelement(const TForm1& f, const QString& name) {
-    const std::pair<const char*, QWidget*> alle[] = {
-        {"ecall", f.ecall},           {"eldk", f.eldk},
-        {"estandort", f.estandort},   {"edatum", f.edatum},
-        {"ezeit", f.ezeit},           {"eband", f.eband},
-        {"emode", f.emode},           {"btnb1", f.btnb1},
-        {"btnaendern", f.btnaendern}, {"btnloeschen", f.btnloeschen},
-        {"lsuchen", f.lsuchen},       {"grid", f.grid}};
-    for (const auto& [n, w] : alle)
-        if (name == QLatin1String(n)) return w;
-    return nullptr;
 }
 
 inline void klick(QWidget* w) {

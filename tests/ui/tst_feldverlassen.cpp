@@ -11,10 +11,6 @@ namespace {
 // A QSO whose date and time were stored uncompleted by a change.
 const TQSO roh{0, "DL1ABC", "K01", "bad homburg", "1.2.23", "930", "20 m", "SSB"};
 
-QLineEdit* textfeld(TForm1& f, const QString& name) {
-    return qobject_cast<QLineEdit*>(steuerelement(f, name));
-}
-
 // Brings the window into a view: new entry, change of the QSO in row 1, or
 // search.
 void oeffne(TForm1& f, const QString& ansicht) {

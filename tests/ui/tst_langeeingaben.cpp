@@ -30,10 +30,6 @@ QString lang(const QString& stueck, int laenge = zehntausend) {
     return text.left(laenge);
 }
 
-QLineEdit* textfeld(TForm1& f, const QString& name) {
-    return qobject_cast<QLineEdit*>(steuerelement(f, name));
-}
-
 void gibin(QLineEdit* feld, const QString& text, bool einfuegen) {
     if (!einfuegen) return schreibe(feld, text);
     klick(feld);
