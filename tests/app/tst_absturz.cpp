@@ -5,6 +5,7 @@
 #include "files/logproben.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "schritt.h"
 #include "ui/boxfaenger.h"
 #include "ui/haupt.h"
 
@@ -369,7 +370,7 @@ class TestAbsturz : public QObject {
                 kopien[namen[0]]->toete();
                 laeuft[namen[0]] = false;
             } else if (laeuft[schritt[0]]) {
-                kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt());
+                SCHRITT(kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt()));
                 gespeichert << call(QStringView(schritt).mid(1).toInt());
             }
         }
@@ -411,12 +412,12 @@ class TestAbsturz : public QObject {
             QVERIFY(a.laeuft());
             if (wann == "lauf") Kleineplatte::fuelle(fueller);
             // A journal's last page may still hold a few records.
-            for (int i = 0; i < 80; ++i) a.speichere(i);
+            for (int i = 0; i < 80; ++i) SCHRITT(a.speichere(i));
             gespeichert = a.gespeichert();
             if (wann == "lauf") {
                 // The box follows the save that could not be written.
                 QVERIFY2(a.warte("BOX"), a.ausgabe().constData());
-                a.speichere(80);
+                SCHRITT(a.speichere(80));
                 gespeichert = a.gespeichert();
                 QCOMPARE(a.boxen("nicht gegen einen Absturz"), qsizetype(1));
                 QVERIFY(QFile::remove(fueller));

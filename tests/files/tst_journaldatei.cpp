@@ -1,6 +1,7 @@
 #include "files/journaldatei.h"
 #include "files/logproben.h"
 #include "files/ordnertest.h"
+#include "schritt.h"
 
 #include <sys/resource.h>
 #include <QDir>
@@ -83,11 +84,11 @@ class TestJournaldatei : public Ordnertest {
   private slots:
     // The run that crashed is back, whole, and the user is told once.
     void wiederhergestellt() {
-        abgestuerzt([](QsoListe& qsos) {
+        SCHRITT(abgestuerzt([](QsoListe& qsos) {
             dreigespeichert(qsos);
             qsos.overwrite(1, {"DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW"});
             qsos.remove(0);
-        });
+        }));
         Lauf lauf;
         QCOMPARE(lauf.calls(), (QStringList{"DK2CX", "DF3EF"}));
         QCOMPARE(lauf.qsos.read(0).band, "40 m");
@@ -100,7 +101,7 @@ class TestJournaldatei : public Ordnertest {
     // A run that crashes after a recovery keeps both: what it recovered and
     // what it did itself.
     void zweimalabgestuerzt() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         {
             Lauf zweiter;
             zweiter.qsos.remove(2);
@@ -115,7 +116,7 @@ class TestJournaldatei : public Ordnertest {
     // window; it is dropped without a word, and the changes after it follow
     // the good ones.
     void abgerissenerletzter() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         QFile j("LDK-Journal.KWJ");
         QVERIFY(j.resize(j.size() - 10));
         {
@@ -131,7 +132,7 @@ class TestJournaldatei : public Ordnertest {
     // A bad record in the middle: what came before it is back, the user is
     // told, and the journal as it was is kept aside.
     void beschaedigtinmitte() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         QByteArray bytes = inhalt("LDK-Journal.KWJ");
         bytes.replace("DK2CD", "DK2CX");
         QVERIFY(schreibe("LDK-Journal.KWJ", bytes));
@@ -162,7 +163,7 @@ class TestJournaldatei : public Ordnertest {
     }
     void kopfpasstnicht() {
         QFETCH(QByteArray, logdanach);
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         const QByteArray journal = inhalt("LDK-Journal.KWJ");
         if (logdanach.isEmpty())
             QVERIFY(QFile::remove("LDK.ADI"));
@@ -203,7 +204,7 @@ class TestJournaldatei : public Ordnertest {
     // In a folder that cannot be written, the journal found there is still
     // read, and the file itself still takes the changes.
     void schreibgeschuetzterordner() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         Schreibschutz schutz(".");
         if (!schutz.gesetzt()) QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
         {
