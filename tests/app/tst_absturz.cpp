@@ -328,11 +328,11 @@ class TestAbsturz : public QObject {
         {
             Kopie a(ordner_->path());
             QVERIFY(a.laeuft());
-            for (int i = 0; i < davor; ++i) a.speichere(i);
+            for (int i = 0; i < davor; ++i) SCHRITT(a.speichere(i));
             a.sende("sichere");
             QVERIFY(a.warte("gesichert"));
             QCOMPARE(calls(pfad("LDK.ADI")).size(), davor);
-            for (int i = davor; i < davor + danach; ++i) a.speichere(i);
+            for (int i = davor; i < davor + danach; ++i) SCHRITT(a.speichere(i));
             a.toete();
         }
         Kopie b(ordner_->path());
