@@ -58,9 +58,10 @@ inline bool gleichteile(const Teile& teile, QStringView roh) {
 
 // How many values of a field a read keeps for sharing: enough for every
 // date of twenty years, every minute of a day, all districts and the places
-// of a big log; bands and modes are few. Call signs repeat too seldom.
+// of a big log; bands and modes are few. Call signs repeat less, but a log
+// holds its regular partners many times.
 inline constexpr std::array<size_t, felder> puffergroessen = {
-    0,      // call
+    16384,  // call
     2048,   // ldk
     16384,  // qth
     16384,  // datum
@@ -110,8 +111,9 @@ class Anhaenger {
     }
 
     // ASCII is Unicode's first block: each character carries over as it is.
+    // A call sign that repeats within a read is shared through its puffer.
     Wertvorrat::Kennung ascii(const C* t, qsizetype n) {
-        return vorrat_.nimm(n, [&](char16_t* z) {
+        return vorrat_.neu(n, [&](char16_t* z) {
             for (qsizetype i = 0; i < n; ++i) z[i] = static_cast<char16_t>(code(t[i]));
         });
     }

@@ -2,13 +2,38 @@
 
 #include "plattform/grossseiten.h"
 
-#include <QHash>
 #include <cstring>
 
 namespace {
 
+quint64 mische(quint64 h, quint64 wort) {
+    h = (h ^ wort) * 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+// Most texts are a few characters long, where Qt's string hash costs more
+// than the rest of taking the text in: eight bytes a step, the last step
+// overlapping the one before.
 size_t streuwert(QStringView text) {
-    return qHash(text, 0);
+    const auto* b = reinterpret_cast<const unsigned char*>(text.utf16());
+    const size_t n = size_t(text.size()) * sizeof(char16_t);
+    const auto wort = [&](size_t stelle) {
+        quint64 w;
+        std::memcpy(&w, b + stelle, sizeof w);
+        return w;
+    };
+    quint64 h = n;
+    if (n < 8) {
+        quint64 w = 0;
+        std::memcpy(&w, b, n);
+        h = mische(h, w);
+    } else {
+        for (size_t i = 0; i + 8 < n; i += 8) h = mische(h, wort(i));
+        h = mische(h, wort(n - 8));
+    }
+    h ^= h >> 32;
+    h *= 0xFF51AFD7ED558CCDULL;
+    return size_t(h ^ (h >> 29));
 }
 
 }  // namespace
@@ -17,7 +42,8 @@ Wertvorrat::Wertvorrat(const Wertvorrat& anderer)
     : eintraege_(anderer.eintraege_),
       plaetze_(anderer.plaetze_),
       blockgroesse_(anderer.blockgroesse_),
-      aktuell_(anderer.aktuell_) {
+      aktuell_(anderer.aktuell_),
+      imtisch_(anderer.imtisch_) {
     bloecke_.reserve(anderer.bloecke_.size());
     for (const Block& b : anderer.bloecke_) {
         bloecke_.push_back({Grossseiten<char16_t>().allocate(size_t(b.platz)), b.belegt, b.platz});
@@ -81,15 +107,8 @@ Wertvorrat::Kennung Wertvorrat::behalte(QStringView text) {
                 return plaetze_[i];
             }
     }
-    const quint64 blocknummer =
-        quint64(text.size() > eigenerblock ? bloecke_.size() - 1 : size_t(aktuell_));
-    Block& b = bloecke_[size_t(blocknummer)];
-    const quint64 stelle = quint64(b.belegt);
-    const quint64 laenge = std::min(quint64(text.size()), laengenmaske);
-    b.belegt += text.size();
-    eintraege_.push_back(blocknummer << blockschub | stelle << stellenschub | laenge);
-    const auto k = static_cast<Kennung>(eintraege_.size());
-    if (size_t(eintraege_.size()) * 2 > plaetze_.size())
+    const Kennung k = lege(text.size(), false);
+    if (size_t(++imtisch_) * 2 > plaetze_.size())
         wachse();
     else {
         size_t i = platz(h);
@@ -99,10 +118,23 @@ Wertvorrat::Kennung Wertvorrat::behalte(QStringView text) {
     return k;
 }
 
+// The n characters that platzfuer made room for become a text of their own.
+Wertvorrat::Kennung Wertvorrat::lege(qsizetype n, bool ohneabgleich) {
+    const quint64 blocknummer = quint64(n > eigenerblock ? bloecke_.size() - 1 : size_t(aktuell_));
+    Block& b = bloecke_[size_t(blocknummer)];
+    const quint64 stelle = quint64(b.belegt);
+    const quint64 laenge = std::min(quint64(n), laengenmaske);
+    b.belegt += n;
+    eintraege_.push_back((ohneabgleich ? ohnetisch : 0) | blocknummer << blockschub |
+                         stelle << stellenschub | laenge);
+    return static_cast<Kennung>(eintraege_.size());
+}
+
 // Doubles the table, so that at most half of its places are taken.
 void Wertvorrat::wachse() {
     plaetze_.assign(std::max<size_t>(16, plaetze_.size() * 2), 0);
     for (qsizetype j = 0; j < eintraege_.size(); ++j) {
+        if (eintraege_[j] & ohnetisch) continue;
         const auto k = static_cast<Kennung>(j + 1);
         size_t i = platz(streuwert(text(k)));
         while (plaetze_[i] != 0) i = platz(i + 1);

@@ -43,14 +43,24 @@ class Wertvorrat {
         fuelle(ziel);
         return behalte(QStringView(ziel, n));
     }
-    // The number of a text that is there, without taking it in.
+    // A text that seldom repeats, such as a call sign, taken in without a
+    // look for an equal one: it costs no place in the table, and nimm and
+    // finde never give its number for another text.
+    template <class Fueller>
+    Kennung neu(qsizetype n, Fueller&& fuelle) {
+        if (n == 0) return leer;
+        char16_t* ziel = platzfuer(n);
+        fuelle(ziel);
+        return lege(n, true);
+    }
+    // The number of a text that nimm took in, without taking it in.
     std::optional<Kennung> finde(QStringView text) const;
 
     QStringView text(Kennung k) const {
         if (k == leer) return {};
         const quint64 e = eintraege_[qsizetype(k - 1)];
         const qsizetype laenge = qsizetype(e & laengenmaske);
-        const Block& b = bloecke_[size_t(e >> blockschub)];
+        const Block& b = bloecke_[size_t((e >> blockschub) & blockmaske)];
         const qsizetype stelle = qsizetype((e >> stellenschub) & stellenmaske);
         return {b.daten + stelle, laenge == laengenmaske ? b.belegt : laenge};
     }
@@ -66,6 +76,7 @@ class Wertvorrat {
         plaetze_.swap(anderer.plaetze_);
         std::swap(blockgroesse_, anderer.blockgroesse_);
         std::swap(aktuell_, anderer.aktuell_);
+        std::swap(imtisch_, anderer.imtisch_);
     }
 
   private:
@@ -76,6 +87,8 @@ class Wertvorrat {
     static constexpr int stellenschub = laengenbits;
     static constexpr quint64 stellenmaske = (quint64(1) << 21) - 1;
     static constexpr int blockschub = laengenbits + 21;
+    static constexpr quint64 blockmaske = (quint64(1) << 20) - 1;
+    static constexpr quint64 ohnetisch = quint64(1) << 63;           // taken by neu
     static constexpr qsizetype groessterblock = qsizetype(1) << 20;  // characters
     static constexpr qsizetype eigenerblock = 4096;                  // a longer text has its own
 
@@ -87,6 +100,7 @@ class Wertvorrat {
 
     char16_t* platzfuer(qsizetype n);
     Kennung behalte(QStringView text);
+    Kennung lege(qsizetype n, bool ohneabgleich);
     size_t platz(size_t streuwert) const { return streuwert & (plaetze_.size() - 1); }
     void wachse();
 
@@ -95,4 +109,5 @@ class Wertvorrat {
     std::vector<Kennung> plaetze_;  // 0: free
     qsizetype blockgroesse_ = 256;
     qsizetype aktuell_ = -1;  // the block that takes short texts
+    qsizetype imtisch_ = 0;   // texts in the table
 };

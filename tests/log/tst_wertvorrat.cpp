@@ -61,6 +61,24 @@ class TestWertvorrat : public QObject {
         QCOMPARE(v.anzahl(), 2);
     }
 
+    // A call sign taken without a look for its equal must never stand in
+    // for the district of the same text, not even after the table grew:
+    // the repeat test compares districts by their numbers.
+    void ohneAbgleichNieGefunden() {
+        Wertvorrat v;
+        const auto schreibe = [](const QString& t) {
+            return [t](char16_t* z) { std::copy(t.utf16(), t.utf16() + t.size(), z); };
+        };
+        const Wertvorrat::Kennung call = v.neu(3, schreibe("K01"));
+        const Wertvorrat::Kennung ldk = v.nimm(u"K01");
+        QVERIFY(call != ldk);
+        for (int i = 0; i < 5000; ++i) v.nimm(probe(i));
+        QCOMPARE(v.finde(u"K01"), ldk);
+        QCOMPARE(v.nimm(u"K01"), ldk);
+        QCOMPARE(v.text(call), u"K01");
+        QCOMPARE(v.neu(3, schreibe("K01")) == call, false);
+    }
+
     void findeNimmtNichtsAuf_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("da");
