@@ -59,9 +59,10 @@ inline bool gleichteile(const Teile& teile, QStringView roh) {
 // How many values of a field a read keeps for sharing: enough for every
 // date of twenty years, every minute of a day, all districts and the places
 // of a big log; bands and modes are few. Call signs repeat less, but a log
-// holds its regular partners many times.
+// holds its regular partners many times; their puffer stays small enough to
+// stay in the cache, since a log of mostly new calls misses it at each QSO.
 inline constexpr std::array<size_t, felder> puffergroessen = {
-    16384,  // call
+    1024,   // call
     2048,   // ldk
     16384,  // qth
     16384,  // datum
