@@ -72,8 +72,8 @@ class TestLeseweg : public QObject {
             "<QTH:3>\xC3\xA4\xC3\xB6\xC3\xBC<EOR>\n");
         QTest::newRow("UTF-8 mit Markierung")
             << QByteArray("\xEF\xBB\xBF<CALL:6>DL1ABC<QTH:7>K\xC3\xB6ln<EOR>\r\n");
-        QTest::newRow("UTF-16 LE")
-            << QByteArray("\xFF\xFE<\0C\0A\0L\0L\0:\0\x31\0>\0D\0<\0E\0O\0R\0>\0", 32);
+        constexpr char utf16le[] = "\xFF\xFE<\0C\0A\0L\0L\0:\0\x31\0>\0D\0<\0E\0O\0R\0>\0";
+        QTest::newRow("UTF-16 LE") << QByteArray(utf16le, sizeof utf16le - 1);
         QTest::newRow("ohne EOR, UTF-8")
             << QByteArray("<CALL:6>DL1ABC <QTH:7>K\xC3\xB6ln\n<CALL:5>OK1AA <QTH:6>Br\xC3\xBCnn\n");
         QTest::newRow("ohne EOR, Code") << QByteArray("<CALL:6>DL1ABC <QTH:4>K\xF6ln\n");
