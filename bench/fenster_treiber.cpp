@@ -4,11 +4,13 @@
 
 #include <QtGui/qguiapplication_platform.h>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -143,7 +145,7 @@ void Fenstertreiber::klicke(QWidget* ziel) {
     geklickt_ = false;
     gesendet_ = std::chrono::steady_clock::now();
     eingabe_.klick();
-    QTimer::singleShot(120000, this, [this, s = schritt_] {
+    QTimer::singleShot(60000, this, [this, s = schritt_] {
         if (schritt_ == s && wartet_) gescheitert("keine Antwort auf " + schritte_[s].name);
     });
 }
@@ -172,6 +174,11 @@ void Fenstertreiber::schliesse() {
 }
 
 void Fenstertreiber::gescheitert(const std::string& warum) {
-    std::fprintf(stderr, "kwfenster: %s\n", warum.c_str());
+    std::string meldung;
+    // A message box of the program is the likeliest reason.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            meldung += " – Meldung: " + box->text().simplified().toStdString();
+    std::fprintf(stderr, "kwfenster: %s%s\n", warum.c_str(), meldung.c_str());
     std::_Exit(3);
 }
