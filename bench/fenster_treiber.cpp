@@ -29,6 +29,15 @@ double ms_seit(std::chrono::steady_clock::time_point von) {
         .count();
 }
 
+// The texts of the program's message boxes on the screen.
+std::string meldungen() {
+    std::string texte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            texte += " – Meldung: " + box->text().simplified().toStdString();
+    return texte;
+}
+
 void* xcbverbindung() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -148,6 +157,12 @@ void Fenstertreiber::klicke(QWidget* ziel) {
     QTimer::singleShot(60000, this, [this, s = schritt_] {
         if (schritt_ == s && wartet_) gescheitert("keine Antwort auf " + schritte_[s].name);
     });
+    // A message box of the program takes the click for itself; no answer
+    // will come then.
+    QTimer::singleShot(2000, this, [this, s = schritt_] {
+        if (schritt_ == s && wartet_ && !meldungen().empty())
+            gescheitert("keine Antwort auf " + schritte_[s].name);
+    });
 }
 
 void Fenstertreiber::beantwortet() {
@@ -174,11 +189,6 @@ void Fenstertreiber::schliesse() {
 }
 
 void Fenstertreiber::gescheitert(const std::string& warum) {
-    std::string meldung;
-    // A message box of the program is the likeliest reason.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-            meldung += " – Meldung: " + box->text().simplified().toStdString();
-    std::fprintf(stderr, "kwfenster: %s%s\n", warum.c_str(), meldung.c_str());
+    std::fprintf(stderr, "kwfenster: %s%s\n", warum.c_str(), meldungen().c_str());
     std::_Exit(3);
 }
