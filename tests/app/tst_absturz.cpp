@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,12 +88,17 @@ void speichere(TForm1& f, int n) {
 }
 
 // The commands of the parent, one a line: "speichere N", "dauer N" (saves
-// N, N+1, ... until the process dies) and "schliesse".
+// N, N+1, ... until the process dies), "sichere" (a checkpoint of the
+// desktop session) and "schliesse".
 void befolge(const QByteArray& zeile) {
     TForm1& f = *hauptfenster();
     const QList<QByteArray> w = zeile.trimmed().split(' ');
     if (w[0] == "speichere") speichere(f, w[1].toInt());
     if (w[0] == "schliesse") f.close();
+    if (w[0] == "sichere") {
+        emit qGuiApp->commitDataRequest(*qApp->findChild<QSessionManager*>());
+        sage("gesichert");
+    }
     if (w[0] == "dauer") {
         auto weiter = std::make_shared<std::function<void(int)>>();
         *weiter = [&f, weiter](int n) {
@@ -312,6 +318,42 @@ class TestAbsturz : public QObject {
         QCOMPARE(calls(pfad("LDK.ADI")), erwartet);
         QCOMPARE(b.boxen("wiederhergestellt"), qsizetype(n > 0 ? 1 : 0));
         if (n > 0) QCOMPARE(b.boxen(QStringLiteral("%1 Änderung").arg(n).toUtf8()), qsizetype(1));
+        QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
+    }
+
+    // A checkpoint of the session rewrites the log file while the run goes
+    // on; a crash after it still brings back what was saved since, from a
+    // journal that now fits the rewritten file.
+    void nachsicherung_data() {
+        QTest::addColumn<int>("davor");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("danach nichts mehr") << 2 << 0;
+        QTest::newRow("danach zwei") << 2 << 2;
+        QTest::newRow("leer gesichert, danach drei") << 0 << 3;
+    }
+    void nachsicherung() {
+        QFETCH(int, davor);
+        QFETCH(int, danach);
+        {
+            Kopie a(ordner_->path());
+            QVERIFY(a.laeuft());
+            for (int i = 0; i < davor; ++i) a.speichere(i);
+            a.sende("sichere");
+            QVERIFY(a.warte("gesichert"));
+            QCOMPARE(calls(pfad("LDK.ADI")).size(), davor);
+            for (int i = davor; i < davor + danach; ++i) a.speichere(i);
+            a.toete();
+        }
+        Kopie b(ordner_->path());
+        QVERIFY(b.laeuft());
+        QCOMPARE(b.bereitmit(), davor + danach);
+        b.sende("schliesse");
+        QCOMPARE(b.ende(), 0);
+        QCOMPARE(b.boxen("gehört nicht zu"), qsizetype(0));
+        QCOMPARE(b.boxen("wiederhergestellt"), qsizetype(danach > 0 ? 1 : 0));
+        QStringList erwartet;
+        for (int i = 0; i < davor + danach; ++i) erwartet << call(i);
+        QCOMPARE(calls(pfad("LDK.ADI")), erwartet);
         QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
     }
 
