@@ -68,8 +68,8 @@ Fenstertreiber::Fenstertreiber(bool mitaktionen) {
 
 void Fenstertreiber::plane(bool mitaktionen) {
     // A click on the grid's second row, which only chooses it.
-    schritte_.push_back(
-        {"erstklick", [this] { return form_->grid->viewport(); }, [] { return true; }});
+    schritte_.push_back({"erstklick", [this] { return form_->grid->viewport(); },
+                         [this] { return form_->grid->currentIndex().row() == 1; }});
     if (!mitaktionen) return;
     for (const char* name : {"speichern", "speichern2"}) {
         schritte_.push_back({name,
@@ -108,7 +108,8 @@ void Fenstertreiber::plane(bool mitaktionen) {
                              form_->ecall->setText(QStringLiteral("AB"));
                              return form_->btnb1;
                          },
-                         [] { return true; }});
+                         // The search's listing comes with the entry view.
+                         [this] { return form_->btnb1->text() == u"Speichern"; }});
 }
 
 bool Fenstertreiber::eventFilter(QObject* objekt, QEvent* ereignis) {
