@@ -1,9 +1,12 @@
+#include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
 #include "files/logproben.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "schritt.h"
+#include "ui/boxfaenger.h"
 #include "ui/haupt.h"
 
 #include <sys/mount.h>
@@ -45,32 +48,21 @@ QString ldk(int n) {
 // In the child: every box is told on the output and answered: OK, or for
 // the question at the end what KW_ANTWORT says, after the room that
 // KW_FUELLER takes was made free.
-class Boxmelder : public QObject {
-  public:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (!box || ereignis->type() != QEvent::Show) return false;
-        const bool frage = box->button(QMessageBox::Retry) != nullptr;
-        sage("BOX " + QByteArray(frage ? "Frage" : "Meldung") + ": " +
-             box->text().toUtf8().replace('\n', ' '));
-        QMetaObject::invokeMethod(
-            box,
-            [box, frage] {
-                if (!frage) return box->button(QMessageBox::Ok)->click();
-                if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
-                    return box->button(QMessageBox::Discard)->click();
-                QFile::remove(qEnvironmentVariable("KW_FUELLER"));
-                box->button(QMessageBox::Retry)->click();
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-};
+bool istfrage(const QMessageBox& box) {
+    return box.button(QMessageBox::Retry) != nullptr;
+}
 
-TForm1* hauptfenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm1*>(w)) return form;
-    return nullptr;
+void melde(QMessageBox& box) {
+    sage("BOX " + QByteArray(istfrage(box) ? "Frage" : "Meldung") + ": " +
+         box.text().toUtf8().replace('\n', ' '));
+}
+
+void antworte(QMessageBox& box) {
+    if (!istfrage(box)) return box.button(QMessageBox::Ok)->click();
+    if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
+        return box.button(QMessageBox::Discard)->click();
+    QFile::remove(qEnvironmentVariable("KW_FUELLER"));
+    box.button(QMessageBox::Retry)->click();
 }
 
 // Through the entry fields and the button, as the user saves a QSO.
@@ -111,8 +103,7 @@ void befolge(const QByteArray& zeile) {
 
 // The child: the program as its entry runs it, the lock first.
 int kopie() {
-    Boxmelder melder;
-    qApp->installEventFilter(&melder);
+    const Boxfaenger faenger(melde, antworte);
     const Sperre sperre(dateinamen::sperre());
     if (sperre.besetzt()) {
         sage("besetzt");
@@ -337,11 +328,11 @@ class TestAbsturz : public QObject {
         {
             Kopie a(ordner_->path());
             QVERIFY(a.laeuft());
-            for (int i = 0; i < davor; ++i) a.speichere(i);
+            for (int i = 0; i < davor; ++i) SCHRITT(a.speichere(i));
             a.sende("sichere");
             QVERIFY(a.warte("gesichert"));
             QCOMPARE(calls(pfad("LDK.ADI")).size(), davor);
-            for (int i = davor; i < davor + danach; ++i) a.speichere(i);
+            for (int i = davor; i < davor + danach; ++i) SCHRITT(a.speichere(i));
             a.toete();
         }
         Kopie b(ordner_->path());
@@ -421,7 +412,7 @@ class TestAbsturz : public QObject {
                 kopien[namen[0]]->toete();
                 laeuft[namen[0]] = false;
             } else if (laeuft[schritt[0]]) {
-                kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt());
+                SCHRITT(kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt()));
                 gespeichert << call(QStringView(schritt).mid(1).toInt());
             }
         }
@@ -463,12 +454,12 @@ class TestAbsturz : public QObject {
             QVERIFY(a.laeuft());
             if (wann == "lauf") Kleineplatte::fuelle(fueller);
             // A journal's last page may still hold a few records.
-            for (int i = 0; i < 80; ++i) a.speichere(i);
+            for (int i = 0; i < 80; ++i) SCHRITT(a.speichere(i));
             gespeichert = a.gespeichert();
             if (wann == "lauf") {
                 // The box follows the save that could not be written.
                 QVERIFY2(a.warte("BOX"), a.ausgabe().constData());
-                a.speichere(80);
+                SCHRITT(a.speichere(80));
                 gespeichert = a.gespeichert();
                 QCOMPARE(a.boxen("nicht gegen einen Absturz"), qsizetype(1));
                 QVERIFY(QFile::remove(fueller));
