@@ -1,5 +1,6 @@
 #include "files/journaldatei.h"
 #include "files/logproben.h"
+#include "files/schreibschutz.h"
 
 #include <sys/resource.h>
 #include <QDir>
