@@ -1,5 +1,5 @@
 // kwmessung lesen FILE | schreiben FILE ZIEL | start | neuaufbau voll|suche|speichern FILE N
-//            | stand rechnen|fenster FILE N
+//            | stand rechnen|fenster FILE N | liste FILE [TIMES]
 
 #include "messung.h"
 
@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
     if (argumente.value(0) == u"lesen" && argumente.size() == 2) return messelesen(argumente);
     if (argumente.value(0) == u"schreiben" && argumente.size() == 3)
         return messeschreiben(argumente);
+    if (argumente.value(0) == u"liste" && argumente.size() >= 2) return messeliste(argumente);
     std::fprintf(stderr,
                  "Aufruf: kwmessung lesen DATEI | schreiben DATEI ZIEL | start |"
                  " neuaufbau voll|suche|speichern DATEI WIEDERHOLUNGEN |"
-                 " stand rechnen|fenster DATEI WIEDERHOLUNGEN\n");
+                 " stand rechnen|fenster DATEI WIEDERHOLUNGEN | liste DATEI [MAL]\n");
     return 2;
 }

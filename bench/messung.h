@@ -18,3 +18,4 @@ int messeschreiben(const QStringList& argumente);
 int messestart(int argc, char** argv);
 int messeneuaufbau(int argc, char** argv);
 int messestand(int argc, char** argv);
+int messeliste(const QStringList& argumente);

@@ -1,7 +1,8 @@
 // The log reader on any bytes. Whatever it makes of them must survive the
 // file: written, read again and written again, it gives the same bytes;
 // and a file the reader takes for its own form is exactly what the writer
-// makes of the QSOs read from it.
+// makes of the QSOs read from it. The reader's fast way and its general way
+// make the same of every input, whole or broken off.
 
 #include "befund.h"
 #include "files/adifdatei.h"
@@ -19,14 +20,32 @@ QByteArray geschrieben(const QsoListe& qsos) {
     return puffer.data();
 }
 
+bool gleich(const QsoListe& a, const QsoListe& b) {
+    if (a.count() != b.count()) return false;
+    for (int i = 0; i < a.count(); ++i)
+        if (!(a.read(i) == b.read(i))) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(daten),
                                static_cast<qsizetype>(groesse));
     QsoListe erste;
-    const Logstand eingabe = ladeqsos(erste, bytes);
+    const Logstand eingabe = ladeqsos(erste, bytes, true, Leseweg::schnell);
     const QByteArray eins = geschrieben(erste);
+    QsoListe allgemein;
+    const Logstand lang = ladeqsos(allgemein, bytes, true, Leseweg::allgemein);
+    pruefe(gleich(erste, allgemein) && lang.eigeneform == eingabe.eigeneform,
+           "schneller und allgemeiner Weg verschieden", bytes.toByteArray());
+    const QByteArrayView abgebrochen = bytes.first(bytes.size() / 2);
+    QsoListe halb;
+    QsoListe halballgemein;
+    const Logstand h = ladeqsos(halb, abgebrochen, false, Leseweg::schnell);
+    const Logstand ha = ladeqsos(halballgemein, abgebrochen, false, Leseweg::allgemein);
+    pruefe(gleich(halb, halballgemein) && h.eigeneform == ha.eigeneform,
+           "abgebrochen: schneller und allgemeiner Weg verschieden", bytes.toByteArray());
     if (eingabe.eigeneform) pruefe(eins == bytes, "eigene Form, doch anders geschrieben", eins);
 
     QsoListe zweite;

@@ -2,6 +2,7 @@
 
 #include "files/dateinamen.h"
 #include "files/dateistand.h"
+#include "files/dateistreuwert.h"
 #include "files/laufende.h"
 #include "files/rettung.h"
 #include "ui/endmeldungen.h"
@@ -86,16 +87,26 @@ void Programmende::sitzungssicherung(QSessionManager&) {
 }
 
 // After a rewrite without error the file holds this run's log in our own
-// form, so that a later end does not set it aside once more.
+// form, so that a later end does not set it aside once more, and the
+// journal goes on from that file: a crash later must not find a journal
+// whose head names the file as it was at start.
 std::vector<Endmeldung> Programmende::schreibelog() {
     const QString datei = dateinamen::logdatei();
     std::vector<Endmeldung> meldungen =
         schliesselog(form_.qsos, form_.logstand, datei, rettungsordner());
-    if (!hatfehler(meldungen)) {
-        form_.logstand.stand = Dateistand::von(datei);
-        form_.logstand.vollstaendig = true;
-        form_.logstand.eigeneform = true;
+    if (hatfehler(meldungen)) return meldungen;
+    form_.logstand.stand = Dateistand::von(datei);
+    form_.logstand.vollstaendig = true;
+    form_.logstand.eigeneform = true;
+    if (!form_.journal) return meldungen;
+    try {
+        form_.logstand.streuwert = dateistreuwert(datei);
+    } catch (const EAFehler& fehler) {
+        meldungen.emplace_back(fehler);
+        return meldungen;
     }
+    if (const auto meldung = form_.journal->beginneneu(form_.logstand))
+        meldungen.emplace_back(meldung->text);
     return meldungen;
 }
 

@@ -1,7 +1,7 @@
 #include "check/eingabeablauf.h"
 
 #include "check/pruefung.h"
-#include "files/wiegeschrieben.h"
+#include "check/wiegeschrieben.h"
 #include "log/listung.h"
 #include "log/qsoliste.h"
 

@@ -54,11 +54,18 @@ bool vor2004(const QString& datum) {
     return QStringView(datum).mid(6, 4).compare(u"2004", Qt::CaseSensitive) < 0;
 }
 
+// Equal texts have one number in the list's vorrat: a text it does not hold
+// is in no QSO, and the QSOs are compared by numbers alone.
 bool schongearbeitet(const QsoListe& qsos, const Felder& e) {
-    for (int i = 0; i < qsos.count(); ++i) {
-        const TQSO& q = qsos.read(i);
-        if (q.ldk == e.ldk && q.band == e.band && q.mode == e.mode) return true;
-    }
+    const auto ldk = qsos.werte().finde(e.ldk);
+    const auto band = qsos.werte().finde(e.band);
+    const auto mode = qsos.werte().finde(e.mode);
+    if (!ldk || !band || !mode) return false;
+    for (int i = 0; i < qsos.count(); ++i)
+        if (qsos.kennung(i, Feldnummer::ldk) == *ldk &&
+            qsos.kennung(i, Feldnummer::band) == *band &&
+            qsos.kennung(i, Feldnummer::mode) == *mode)
+            return true;
     return false;
 }
 

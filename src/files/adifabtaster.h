@@ -8,6 +8,8 @@
 // blanks is remembered, so that a file of many such runs is not scanned anew
 // for each of them.
 
+#include "text/utf8.h"
+
 #include <QtGlobal>
 #include <array>
 #include <cstring>
@@ -114,7 +116,11 @@ inline constexpr std::array<std::string_view, felder + 1> eigenetags = {
 template <class C>
 class Abtaster {
   public:
-    Abtaster(const C* text, qsizetype groesse) : t_(text), n_(groesse) {}
+    // utf8: bytes of a UTF-8 text, whose lengths count the UTF-16 units of
+    // the decoded text, as if that text were scanned; every character that
+    // the scan looks at is ASCII and stands as one byte for one unit.
+    Abtaster(const C* text, qsizetype groesse, bool utf8 = false)
+        : t_(text), n_(groesse), utf8_(utf8) {}
 
     const C* text() const { return t_; }
     qsizetype groesse() const { return n_; }
@@ -247,10 +253,11 @@ class Abtaster {
         const qsizetype anfang = tag.ende;
         tag.wertanfang = anfang;
         const qsizetype n = laenge(tag, bis - anfang);
-        if (n >= 0) {
-            const qsizetype k = nichtleer(anfang + n, bis);
+        const qsizetype ende = n < 0 ? -1 : wertende(anfang, bis, n);
+        if (ende >= 0) {
+            const qsizetype k = nichtleer(ende, bis);
             if (k == bis || t_[k] == '<') {
-                tag.wertende = anfang + n;
+                tag.wertende = ende;
                 tag.passt = true;
                 tag.weiter = k;
                 return;
@@ -261,6 +268,12 @@ class Abtaster {
         const qsizetype lt = finde(anfang, bis, C('<'));
         tag.wertende = lt < 0 ? anfang : lt;
         tag.weiter = lt < 0 ? bis : lt;
+    }
+
+    qsizetype wertende(qsizetype anfang, qsizetype bis, qsizetype n) const {
+        if constexpr (sizeof(C) == 1)
+            if (utf8_) return utf8::nacheinheiten(t_, anfang, bis, n);
+        return anfang + n;
     }
 
     // The first character above code 32 at or behind von, or bis. Long runs
@@ -288,6 +301,7 @@ class Abtaster {
 
     const C* t_;
     qsizetype n_;
+    bool utf8_;
     int erwartet_ = 0;
     std::map<qsizetype, qsizetype> laeufe_;  // end of a run of blanks -> its start
 };

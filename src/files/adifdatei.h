@@ -30,6 +30,16 @@ QString adiwert(const QString& text, const QString& name);
 // Appends one QSO per record of the bytes. vollstaendig false: the bytes
 // broke off, and an unfinished record at their end adds no QSO.
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig = true);
+
+// The reader's two ways through the bytes, which give the same QSOs and the
+// same Logstand. The fast one settles the encoding early and reads once,
+// our own records straight from their layout; the general one reads every
+// record tag by tag, in the code page first and, for a UTF-8 file, once
+// more from its decoded text. The default is the fast way; the environment
+// variable KW_LESEWEG=allgemein, read once, makes it the general one.
+enum class Leseweg { schnell, allgemein };
+Leseweg vorgabeweg();
+Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg);
 inline Logstand ladeqsos(QsoListe& qsos, const QByteArray& bytes, bool vollstaendig = true) {
     return ladeqsos(qsos, QByteArrayView(bytes), vollstaendig);
 }

@@ -12,27 +12,60 @@
 #include <QIODevice>
 #include <QStringDecoder>
 #include <cerrno>
+#include <functional>
 #include <optional>
+#include <utility>
 
 using namespace adif;
 
 namespace {
 
-// Records end at "<EOR>"; an "<EOH>" before the first ends a header. False
-// when the text holds no "<EOR>" at all.
+// How a text is read. utf8: bytes of a UTF-8 text (see Abtaster). eigenweg:
+// records exactly in our own form are read straight from their layout.
+struct Weise {
+    bool utf8 = false;
+    bool eigenweg = true;
+};
+
+// Asked once, at the first sign that the text is not ours, whether the
+// reading goes on as it began; false abandons it. A file that is ours is
+// read in the code page whatever else its bytes may be, and only one that
+// is not needs a look at its encoding.
+class Entscheidung {
+  public:
+    explicit Entscheidung(std::function<bool()> weiter) : weiter_(std::move(weiter)) {}
+    bool offen() const { return offen_; }
+    bool operator()(bool unser) {
+        if (!offen_ || unser) return true;
+        offen_ = false;
+        return weiter_();
+    }
+
+  private:
+    std::function<bool()> weiter_;
+    bool offen_ = true;
+};
+
+enum class Ausgang { fertig, ohneeor, abgebrochen };
+
+// Records end at "<EOR>"; an "<EOH>" before the first ends a header.
 template <class C, class Senke>
-bool lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vollstaendig) {
+Ausgang lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vollstaendig,
+                     bool eigenweg, Entscheidung& entscheide) {
     const qsizetype n = ab.groesse();
     Satz satz;
     bool eorgesehen = false;
     bool satzanfang = true;
     Tag tag;
     qsizetype stelle = 0;
+    const auto unser = [&] { return form.ja() && senke.unveraendert(); };
     for (;;) {
-        if (satzanfang) {
-            const qsizetype weiter = eigenesaetze(ab.text(), n, stelle, senke, form);
+        if (satzanfang && eigenweg) {
+            const qsizetype weiter =
+                eigenesaetze(ab.text(), n, stelle, senke, form, entscheide.offen());
             eorgesehen = eorgesehen || weiter > stelle;
             stelle = weiter;
+            if (!entscheide(unser())) return Ausgang::abgebrochen;
         }
         if (!ab.naechster(stelle, n, tag)) break;
         form.tag(ab.text(), n, tag);
@@ -41,6 +74,7 @@ bool lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vollst
             senke(satz);
             satz.leere();
             eorgesehen = true;
+            if (!entscheide(unser())) return Ausgang::abgebrochen;
         } else if (tag.feld == eoh) {
             if (!eorgesehen) satz.leere();
         } else {
@@ -48,12 +82,12 @@ bool lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vollst
         }
         stelle = tag.weiter;
     }
-    if (!eorgesehen) return false;
+    if (!eorgesehen) return Ausgang::ohneeor;
     // Text behind the last "<EOR>" is a record only when it holds a field of
     // ours; when the read broke off, it is the unfinished record.
     if (vollstaendig && satz.hatfeld) senke(satz);
     form.ende(n);
-    return true;
+    return entscheide(unser()) ? Ausgang::fertig : Ausgang::abgebrochen;
 }
 
 // A text without "<EOR>" is read a record per line. A line without "<" or
@@ -82,42 +116,39 @@ void lieszeilen(Abtaster<C>& ab, Senke& senke, bool vollstaendig) {
     }
 }
 
-// Room for the QSOs ahead: a record takes at least one line with a "<" in
-// nearly every file, and more bytes than the shortest record of another
-// program's file. Room by all lines would ask a file of blank lines for
-// millions of QSOs that never come; room that stays unused is never
-// touched, and a log that holds more grows the list.
-template <class C>
-qsizetype saetze(const Abtaster<C>& ab) {
-    constexpr qsizetype kuerzestersatz = 16;
-    const qsizetype n = ab.groesse();
-    qsizetype anzahl = 0;
-    for (qsizetype anfang = 0; anfang < n;) {
-        const qsizetype lf = ab.finde(anfang, n, C('\n'));
-        const qsizetype ende = lf < 0 ? n : lf;
-        if (ab.finde(anfang, ende, C('<')) >= 0) ++anzahl;
-        anfang = ende + 1;
-    }
-    return qMin(anzahl, n / kuerzestersatz + 1);
-}
-
 // Appends the QSOs of the text. The result: whether the text is this
-// program's own form.
+// program's own form; none when the Entscheidung abandoned the reading,
+// which leaves the QSOs appended so far.
 template <class C>
-bool lies(QsoListe& qsos, const C* text, qsizetype n, bool vollstaendig) {
-    Abtaster<C> ab(text, n);
-    const qsizetype erwartet = qMin<qsizetype>(saetze(ab), 1 << 30);
-    qsos.reserve(qsos.count() + static_cast<int>(erwartet));
-    Anhaenger<C> senke(qsos, text);
+std::optional<bool> lies(QsoListe& qsos, const C* text, qsizetype n, bool vollstaendig, Weise weise,
+                         Entscheidung& entscheide) {
+    Abtaster<C> ab(text, n, weise.utf8);
+    Anhaenger<C> senke(qsos, text, weise.utf8);
     Eigenform<C> form;
-    if (lieserecords(ab, senke, form, vollstaendig)) return form.ja() && senke.unveraendert();
-    Abtaster<C> zeilenweise(text, n);
+    const Ausgang ausgang =
+        lieserecords(ab, senke, form, vollstaendig, weise.eigenweg && !weise.utf8, entscheide);
+    if (ausgang == Ausgang::abgebrochen) return std::nullopt;
+    if (ausgang == Ausgang::fertig) return form.ja() && senke.unveraendert();
+    if (!entscheide(n == 0)) return std::nullopt;
+    Abtaster<C> zeilenweise(text, n, weise.utf8);
     lieszeilen(zeilenweise, senke, vollstaendig);
     return n == 0;
 }
 
-bool lies16(QsoListe& qsos, const QString& text, bool vollstaendig) {
-    lies(qsos, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), vollstaendig);
+template <class C>
+bool liesganz(QsoListe& qsos, const C* text, qsizetype n, bool vollstaendig, Weise weise) {
+    Entscheidung weiter([] { return true; });
+    return *lies(qsos, text, n, vollstaendig, weise, weiter);
+}
+
+bool lies16(QsoListe& qsos, const QString& text, bool vollstaendig, Weise weise) {
+    liesganz(qsos, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), vollstaendig,
+             weise);
+    return false;
+}
+
+bool liesutf8(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
+    liesganz(qsos, bytes.data(), bytes.size(), vollstaendig, Weise{true, false});
     return false;
 }
 
@@ -129,17 +160,38 @@ std::optional<QStringConverter::Encoding> utf16(QByteArrayView bytes) {
 }
 
 // A file exactly in our own form is ours, in the code page, even where its
-// bytes happen to be valid UTF-8 as well: every file is read so first, and
-// only one that is not ours is looked at again for UTF-8, which the files
-// of other programs are, and for the code page all others.
+// bytes happen to be valid UTF-8 as well; one that is not ours is UTF-8
+// when its bytes say so, which the files of other programs are, and in the
+// code page otherwise. The code page reading runs until the file shows
+// that it is not ours, usually in its first record; only then are the
+// bytes looked at for UTF-8, and a UTF-8 file is read anew from its bytes,
+// without a decoded copy of the whole.
 bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
     if (const auto kodierung = utf16(bytes))
-        return lies16(qsos, QStringDecoder(*kodierung).decode(bytes.sliced(2)), vollstaendig);
-    if (utf8::hatbom(bytes)) return lies16(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig);
+        return lies16(qsos, QStringDecoder(*kodierung).decode(bytes.sliced(2)), vollstaendig, {});
+    if (utf8::hatbom(bytes)) return liesutf8(qsos, bytes.sliced(3), vollstaendig);
     QsoListe codepage;
-    const bool eigen = lies<char>(codepage, bytes.data(), bytes.size(), vollstaendig);
+    Entscheidung codepagebleibt([&] { return !utf8::mitmehrbyte(bytes, !vollstaendig); });
+    const std::optional<bool> eigen =
+        lies<char>(codepage, bytes.data(), bytes.size(), vollstaendig, {}, codepagebleibt);
+    if (!eigen) return liesutf8(qsos, bytes, vollstaendig);
+    qsos.append(std::move(codepage));
+    return *eigen;
+}
+
+// The same rule the long way: every file is read in the code page to its
+// end, then judged, and a UTF-8 file decoded whole and read again.
+bool ladeallgemein(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
+    constexpr Weise weise{false, false};
+    if (const auto kodierung = utf16(bytes))
+        return lies16(qsos, QStringDecoder(*kodierung).decode(bytes.sliced(2)), vollstaendig,
+                      weise);
+    if (utf8::hatbom(bytes))
+        return lies16(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig, weise);
+    QsoListe codepage;
+    const bool eigen = liesganz<char>(codepage, bytes.data(), bytes.size(), vollstaendig, weise);
     if (!eigen && utf8::mitmehrbyte(bytes, !vollstaendig))
-        return lies16(qsos, utf8::dekodiert(bytes), vollstaendig);
+        return lies16(qsos, utf8::dekodiert(bytes), vollstaendig, weise);
     qsos.append(std::move(codepage));
     return eigen;
 }
@@ -179,11 +231,22 @@ QString adiwert(const QString& text, const QString& name) {
     return {};
 }
 
-Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
+Leseweg vorgabeweg() {
+    static const Leseweg weg =
+        qgetenv("KW_LESEWEG") == "allgemein" ? Leseweg::allgemein : Leseweg::schnell;
+    return weg;
+}
+
+Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg) {
     Logstand s;
-    s.eigeneform = lade(qsos, bytes, vollstaendig);
+    s.eigeneform = weg == Leseweg::allgemein ? ladeallgemein(qsos, bytes, vollstaendig)
+                                             : lade(qsos, bytes, vollstaendig);
     s.vollstaendig = vollstaendig;
     return s;
+}
+
+Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
+    return ladeqsos(qsos, bytes, vollstaendig, vorgabeweg());
 }
 
 Logstand ladeqsos(QsoListe& qsos, QIODevice& quelle, const QString& name) {

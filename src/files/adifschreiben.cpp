@@ -16,6 +16,9 @@
 
 using namespace adif;
 
+static_assert(int(call) == Feldnummer::call && int(qth) == Feldnummer::standort &&
+              int(mode) == Feldnummer::mode);
+
 namespace {
 
 // Lines are gathered and handed to the device in blocks of this size.
@@ -152,12 +155,11 @@ void haengefeldan(Block& block, std::string_view tag, const Teile& teile, Ansiby
     });
 }
 
-void haengezeilean(Block& block, const TQSO& q, Ansibytes& ansi) {
-    const std::array<const QString*, felder> werte = {&q.call, &q.ldk,  &q.standort, &q.datum,
-                                                      &q.zeit, &q.band, &q.mode};
+// The list's fields and the record's tags are in the same order.
+void haengezeilean(Block& block, const QsoListe& qsos, int i, Ansibytes& ansi) {
     for (int f = 0; f < felder; ++f)
-        haengefeldan(block, eigenetags[static_cast<size_t>(f)],
-                     geschrieben(f, *werte[static_cast<size_t>(f)]), ansi);
+        haengefeldan(block, eigenetags[static_cast<size_t>(f)], geschrieben(f, qsos.feld(i, f)),
+                     ansi);
     constexpr std::string_view ende = "<EOR>\r\n";
     kopiere(block.mehr(static_cast<qsizetype>(ende.size())), ende);
 }
@@ -175,7 +177,7 @@ void schreibeqsos(const QsoListe& qsos, QIODevice& ziel, const QString& name) {
     Block block(qMin(blockgroesse, static_cast<qsizetype>(qsos.count()) * 128) + 4096);
     Ansibytes ansi;
     for (int i = 0; i < qsos.count(); ++i) {
-        haengezeilean(block, qsos.read(i), ansi);
+        haengezeilean(block, qsos, i, ansi);
         if (block.groesse() >= blockgroesse) {
             schreibeblock(ziel, block, name);
             block.leere();

@@ -92,20 +92,20 @@ qsizetype luecke(qsizetype laenge, bool ist160m) {
     }
 }
 
-bool istgespeichertesdatum(const QString& d) {
+bool istgespeichertesdatum(QStringView d) {
     return d.size() == 10 && d.at(2) == u'.' && d.at(5) == u'.';
 }
 
-bool istgespeichertezeit(const QString& z) {
+bool istgespeichertezeit(QStringView z) {
     return z.size() == 5 && z.at(2) == u':';
 }
 
 // The writer drops the band's first blank only where the reader puts it
 // back, so that no band text changes on its way through the file.
-qsizetype wegfallendeluecke(const QString& b) {
+qsizetype wegfallendeluecke(QStringView b) {
     const qsizetype j = b.indexOf(u' ');
     if (j < 0) return -1;
-    const QStringView w(b);
+    const QStringView w = b;
     const QStringView muster(u"160m");
     const bool ist160m = b.size() == 5 &&
                          w.left(j).compare(muster.left(j), Qt::CaseInsensitive) == 0 &&
@@ -146,8 +146,8 @@ QString gelesen(int feld, QString wert) {
     }
 }
 
-Teile geschrieben(int feld, const QString& wert) {
-    const QStringView w(wert);
+Teile geschrieben(int feld, QStringView wert) {
+    const QStringView w = wert;
     if (feld == datum && istgespeichertesdatum(wert))
         return {{w.mid(6, 4), w.mid(3, 2), w.mid(0, 2)}, 3};
     if (feld == zeit && istgespeichertezeit(wert)) return {{w.mid(0, 2), w.mid(3, 2)}, 2};

@@ -26,7 +26,7 @@ struct Teile {
     std::array<QStringView, 3> teil;
     int anzahl = 1;
 };
-Teile geschrieben(int feld, const QString& wert);
+Teile geschrieben(int feld, QStringView wert);
 QString zusammen(const Teile& teile);
 
 }  // namespace adif

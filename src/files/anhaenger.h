@@ -1,16 +1,16 @@
 #pragma once
 
 // The value treatment of the reader: each record's values decoded, treated
-// as the reading rules say, shared where they repeat, and appended as one
-// QSO.
+// as the reading rules say, taken into the list's vorrat, and appended as
+// one QSO of their numbers.
 
 #include "files/adifabtaster.h"
 #include "files/adifsatz.h"
 #include "files/adifwerte.h"
-#include "files/textblock.h"
 #include "files/wertpuffer.h"
 #include "log/qsoliste.h"
 #include "text/codepage.h"
+#include "text/utf8.h"
 
 #include <QString>
 #include <QStringView>
@@ -30,9 +30,10 @@ bool nurgrossascii(const C* t, qsizetype n) {
 }
 
 template <class C>
-QString dekodiere(const C* t, qsizetype n) {
+QString dekodiere(const C* t, qsizetype n, bool utf8) {
     if constexpr (sizeof(C) == 1)
-        return codepage::ausansi(QByteArrayView(t, n));
+        return utf8 ? utf8::dekodiert(QByteArrayView(t, n))
+                    : codepage::ausansi(QByteArrayView(t, n));
     else
         return QString(reinterpret_cast<const QChar*>(t), n);
 }
@@ -57,9 +58,11 @@ inline bool gleichteile(const Teile& teile, QStringView roh) {
 
 // How many values of a field a read keeps for sharing: enough for every
 // date of twenty years, every minute of a day, all districts and the places
-// of a big log; bands and modes are few. Call signs repeat too seldom.
+// of a big log; bands and modes are few. Call signs repeat less, but a log
+// holds its regular partners many times; their puffer stays small enough to
+// stay in the cache, since a log of mostly new calls misses it at each QSO.
 inline constexpr std::array<size_t, felder> puffergroessen = {
-    0,      // call
+    1024,   // call
     2048,   // ldk
     16384,  // qth
     16384,  // datum
@@ -68,50 +71,55 @@ inline constexpr std::array<size_t, felder> puffergroessen = {
     256,    // mode
 };
 
+// A value as the vorrat holds it, and whether it is written as it stood.
+struct Wertnummer {
+    Wertvorrat::Kennung kennung = Wertvorrat::leer;
+    bool unveraendert = false;
+};
+
 // Turns each record into a QSO and appends it.
 template <class C>
 class Anhaenger {
   public:
-    Anhaenger(QsoListe& qsos, const C* text) : qsos_(qsos), t_(text) {
-        for (size_t f = 0; f < felder; ++f) puffer_[f] = Wertpuffer<C>(puffergroessen[f]);
+    // utf8: as for the Abtaster.
+    Anhaenger(QsoListe& qsos, const C* text, bool utf8 = false)
+        : qsos_(qsos), vorrat_(qsos.vorrat()), t_(text), utf8_(utf8) {
+        for (size_t f = 0; f < felder; ++f)
+            puffer_[f] = Wertpuffer<C, Wertnummer>(puffergroessen[f]);
     }
 
     // Whether every value read comes back unchanged when written.
     bool unveraendert() const { return unveraendert_; }
 
     void operator()(const Satz& s) {
-        const QString& c = wert(s, call);
-        const QString& l = wert(s, ldk);
-        const QString& q = wert(s, qth);
-        const QString& d = wert(s, datum);
-        const QString& z = wert(s, zeit);
-        const QString& b = wert(s, band);
-        const QString& m = wert(s, mode);
-        qsos_.append({c, l, q, d, z, b, m});
+        Qsokennungen k;
+        for (int f = 0; f < felder; ++f) k.feld[static_cast<size_t>(f)] = wert(s, f);
+        qsos_.haengean(k);
     }
 
   private:
-    const QString& wert(const Satz& s, int feld) {
+    Wertvorrat::Kennung wert(const Satz& s, int feld) {
         const auto f = static_cast<size_t>(feld);
         if (!s.gesetzt[f]) {
             unveraendert_ = false;
-            return leer_;
+            return Wertvorrat::leer;
         }
         const qsizetype a = s.anfang[f];
         const qsizetype e = s.ende[f];
-        const Wert& w = puffer_[f].hole(t_ + a, e - a, [&] { return rechne(feld, a, e); });
+        const Wertnummer& w = puffer_[f].hole(t_ + a, e - a, [&] { return rechne(feld, a, e); });
         if (!w.unveraendert) unveraendert_ = false;
-        return w.text;
+        return w.kennung;
     }
 
     // ASCII is Unicode's first block: each character carries over as it is.
-    QString ascii(const C* t, qsizetype n) {
-        return calls_.neu(n, [&](QChar* z) {
-            for (qsizetype i = 0; i < n; ++i) z[i] = QChar(static_cast<char16_t>(code(t[i])));
+    // A call sign that repeats within a read is shared through its puffer.
+    Wertvorrat::Kennung ascii(const C* t, qsizetype n) {
+        return vorrat_.neu(n, [&](char16_t* z) {
+            for (qsizetype i = 0; i < n; ++i) z[i] = static_cast<char16_t>(code(t[i]));
         });
     }
 
-    Wert rechne(int feld, qsizetype a, qsizetype e) {
+    Wertnummer rechne(int feld, qsizetype a, qsizetype e) {
         // Call signs rarely repeat, so each is treated: the common ones the
         // short way, which gives what the long way would.
         if (feld == call && nurgrossascii(t_ + a, e - a)) return {ascii(t_ + a, e - a), true};
@@ -119,20 +127,20 @@ class Anhaenger {
         qsizetype bis = e;
         while (von < bis && code(t_[von]) <= 32) ++von;
         while (bis > von && code(t_[bis - 1]) <= 32) --bis;
-        const QString roh = dekodiere(t_ + von, bis - von);
+        const QString roh = dekodiere(t_ + von, bis - von, utf8_);
         QString text = roh;
         zeilenendenalsleer(text);
         text = gelesen(feld, std::move(text));
         const bool gleich = von == a && bis == e && gleichteile(geschrieben(feld, text), roh);
-        return {text, gleich};
+        return {vorrat_.nimm(text), gleich};
     }
 
     QsoListe& qsos_;
+    Wertvorrat& vorrat_;
     const C* t_;
-    std::array<Wertpuffer<C>, felder> puffer_;
-    Textblock calls_;
+    bool utf8_;
+    std::array<Wertpuffer<C, Wertnummer>, felder> puffer_;
     bool unveraendert_ = true;
-    const QString leer_;
 };
 
 }  // namespace adif

@@ -121,10 +121,11 @@ qsizetype eigenersatz(const C* t, qsizetype n, qsizetype p, Satz& satz) {
 }
 
 // The records from stelle on that are exactly in our own form, each handed
-// on; where the first that is not begins.
+// on; where the first that is not begins. bisanders: also stop behind the
+// first record whose values the senke would not write back unchanged.
 template <class C, class Senke>
-qsizetype eigenesaetze(const C* t, qsizetype n, qsizetype stelle, Senke& senke,
-                       Eigenform<C>& form) {
+qsizetype eigenesaetze(const C* t, qsizetype n, qsizetype stelle, Senke& senke, Eigenform<C>& form,
+                       bool bisanders) {
     Satz satz;
     satz.gesetzt.fill(true);
     satz.hatfeld = true;
@@ -134,6 +135,7 @@ qsizetype eigenesaetze(const C* t, qsizetype n, qsizetype stelle, Senke& senke,
         senke(satz);
         form.satz(stelle, weiter);
         stelle = weiter;
+        if (bisanders && !senke.unveraendert()) return stelle;
     }
 }
 

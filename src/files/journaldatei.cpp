@@ -178,6 +178,22 @@ Journalmeldung Journal::ungeschuetzt(const EAFehler& fehler) const {
                 .arg(fehler.text(), QFileInfo(datei_).fileName(), logname_)};
 }
 
+// Truncated before the new head is written: a crash in between leaves a
+// journal without a head, which holds no change, beside a log file that
+// holds them all.
+std::optional<Journalmeldung> Journal::beginneneu(const Logstand& geschrieben) {
+    if (!eigenes_) return std::nullopt;
+    journal_.close();
+    intakt_ = false;
+    nummer_ = 0;
+    try {
+        legean(kopfvon(geschrieben), {});
+    } catch (const EAFehler& fehler) {
+        return ungeschuetzt(fehler);
+    }
+    return std::nullopt;
+}
+
 void Journal::beende() {
     if (!eigenes_) return;
     const QString ordner = QFileInfo(datei_).absolutePath();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A message for the user: an error, or a hint.
@@ -45,6 +46,13 @@ class Journal {
     // Once the log file holds the list for good: the journal is no longer
     // needed. Raises the I/O error.
     void beende();
+
+    // The log file holds the list now, but the run goes on, as after a
+    // checkpoint of the session: the journal begins anew with the head of
+    // that file, so that a crash later replays onto it only what came
+    // after. When that fails, the run is no longer protected, and the
+    // message says so.
+    std::optional<Journalmeldung> beginneneu(const Logstand& geschrieben);
 
   private:
     void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Journalmeldung>& meldungen);

@@ -20,17 +20,17 @@ struct Wert {
     bool unveraendert = false;  // written again, the value stays as it stood
 };
 
-template <class C>
+template <class C, class W = Wert>
 class Wertpuffer {
   public:
     explicit Wertpuffer(size_t hoechstens = 0) : hoechstens_(hoechstens) {}
 
     template <class Rechner>
-    const Wert& hole(const C* roh, qsizetype n, Rechner&& rechne) {
+    const W& hole(const C* roh, qsizetype n, Rechner&& rechne) {
         if (hoechstens_ == 0) return letzter_ = rechne();
         const Schluessel s(roh, n);
         if (Eintrag* e = finde(s)) return e->wert;
-        Wert w = rechne();
+        W w = rechne();
         if (eintraege_.size() >= hoechstens_) return letzter_ = std::move(w);
         if (eintraege_.size() * 2 >= plaetze_.size()) wachse();
         freierplatz(s.hash) = static_cast<quint32>(eintraege_.size() + 1);
@@ -118,7 +118,7 @@ class Wertpuffer {
 
     struct Eintrag {
         Schluessel schluessel;
-        Wert wert;
+        W wert;
     };
 
     // The slots hold the number of an entry (0: free) and nothing else, so
@@ -153,7 +153,7 @@ class Wertpuffer {
     size_t hoechstens_;
     std::vector<quint32> plaetze_;
     std::vector<Eintrag> eintraege_;
-    Wert letzter_;
+    W letzter_;
 };
 
 }  // namespace adif

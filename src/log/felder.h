@@ -15,3 +15,8 @@ struct Felder {
 
     bool operator==(const Felder&) const = default;
 };
+
+// The fields by number, in the order above.
+struct Feldnummer {
+    enum : int { call, ldk, standort, datum, zeit, band, mode, anzahl };
+};

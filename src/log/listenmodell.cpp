@@ -46,27 +46,10 @@ QVariant Listenmodell::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     const int j = listenindex(index.row());
     if (j < 0 || j >= qsos_.count()) return {};
-    const TQSO& q = qsos_.read(j);
-    switch (index.column()) {
-        case 0:
-            return QString::number(j + 1);
-        case 1:
-            return q.call;
-        case 2:
-            return q.ldk;
-        case 3:
-            return q.standort;
-        case 4:
-            return q.datum;
-        case 5:
-            return q.zeit;
-        case 6:
-            return q.band;
-        case 7:
-            return q.mode;
-        default:
-            return {};
-    }
+    const int spalte = index.column();
+    if (spalte == 0) return QString::number(j + 1);
+    if (spalte > QsoListe::felder) return {};
+    return qsos_.feld(j, spalte - 1).toString();
 }
 
 QVariant Listenmodell::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,23 +1,34 @@
 #include "log/listung.h"
 
+#include <array>
+
 namespace {
 
 // The text is the stored one and the criterion is compared in place: a
 // rebuild of a long log must not allocate per QSO.
-bool enthaelt(const QString& feld, const QString& kriterium) {
+bool enthaelt(QStringView feld, const QString& kriterium) {
     return kriterium.isEmpty() || feld.contains(kriterium, Qt::CaseSensitive);
 }
 
-bool enthaeltauswahl(const QString& feld, const QString& kriterium) {
+bool enthaeltauswahl(QStringView feld, const QString& kriterium) {
     return kriterium == u"-" || enthaelt(feld, kriterium);
+}
+
+template <class Feld>
+bool passtfelder(Feld&& feld, const Suchkriterien& k) {
+    using F = Feldnummer;
+    return enthaelt(feld(F::call), k.call) && enthaelt(feld(F::ldk), k.ldk) &&
+           enthaelt(feld(F::datum), k.datum) && enthaelt(feld(F::zeit), k.zeit) &&
+           enthaelt(feld(F::standort), k.standort) && enthaeltauswahl(feld(F::band), k.band) &&
+           enthaeltauswahl(feld(F::mode), k.mode);
 }
 
 }  // namespace
 
 bool passt(const TQSO& qso, const Suchkriterien& k) {
-    return enthaelt(qso.call, k.call) && enthaelt(qso.ldk, k.ldk) && enthaelt(qso.datum, k.datum) &&
-           enthaelt(qso.zeit, k.zeit) && enthaelt(qso.standort, k.standort) &&
-           enthaeltauswahl(qso.band, k.band) && enthaeltauswahl(qso.mode, k.mode);
+    const std::array<const QString*, 7> felder = {&qso.call, &qso.ldk,  &qso.standort, &qso.datum,
+                                                  &qso.zeit, &qso.band, &qso.mode};
+    return passtfelder([&](int f) { return QStringView(*felder[static_cast<size_t>(f)]); }, k);
 }
 
 std::vector<int> vollliste(const QsoListe& qsos) {
@@ -31,7 +42,7 @@ std::vector<int> suchliste(const QsoListe& qsos, const Suchkriterien& kriterien)
     std::vector<int> zeilen;
     zeilen.reserve(static_cast<size_t>(qsos.count()));
     for (int j = 0; j < qsos.count(); ++j)
-        if (passt(qsos.read(j), kriterien)) zeilen.push_back(j);
+        if (passtfelder([&](int f) { return qsos.feld(j, f); }, kriterien)) zeilen.push_back(j);
     return zeilen;
 }
 

@@ -2,54 +2,64 @@
 
 #include "log/fehler.h"
 
-#include <iterator>
 #include <utility>
 
 void QsoListe::pruefeindex(int i) const {
     if (i < 0 || i >= count()) throw Bereichsfehler();
 }
 
-const TQSO& QsoListe::read(int i) const {
+TQSO QsoListe::read(int i) const {
     pruefeindex(i);
-    return qsos_[static_cast<size_t>(i)];
+    const Qsokennungen& k = qsos_[i];
+    const auto t = [&](int f) { return werte_.text(k.feld[static_cast<size_t>(f)]).toString(); };
+    return TQSO{k.qsonummer, t(0), t(1), t(2), t(3), t(4), t(5), t(6)};
+}
+
+Qsokennungen QsoListe::kennungen(const Felder& f) {
+    Qsokennungen k;
+    k.feld = {werte_.nimm(f.call),  werte_.nimm(f.ldk),  werte_.nimm(f.standort),
+              werte_.nimm(f.datum), werte_.nimm(f.zeit), werte_.nimm(f.band),
+              werte_.nimm(f.mode)};
+    return k;
 }
 
 void QsoListe::append(Felder f) {
-    qsos_.push_back(TQSO{0, std::move(f.call), std::move(f.ldk), std::move(f.standort),
-                         std::move(f.datum), std::move(f.zeit), std::move(f.band),
-                         std::move(f.mode)});
-    if (beobachter_) beobachter_(Aenderung::neu, count() - 1, qsos_.back());
+    qsos_.push_back(kennungen(f));
+    if (beobachter_) beobachter_(Aenderung::neu, count() - 1, read(count() - 1));
 }
 
+// The other list's texts have numbers of its own vorrat: each is taken into
+// this one, unless this list is empty and takes the other whole.
 void QsoListe::append(QsoListe&& weitere) {
-    if (qsos_.empty())
+    if (qsos_.size() == 0) {
+        werte_.swap(weitere.werte_);
         qsos_.swap(weitere.qsos_);
-    else
-        qsos_.insert(qsos_.end(), std::make_move_iterator(weitere.qsos_.begin()),
-                     std::make_move_iterator(weitere.qsos_.end()));
-    weitere.qsos_.clear();
+    } else {
+        for (qsizetype i = 0; i < weitere.qsos_.size(); ++i) {
+            Qsokennungen k = weitere.qsos_[i];
+            for (auto& id : k.feld) id = werte_.nimm(weitere.werte_.text(id));
+            qsos_.push_back(k);
+        }
+    }
+    weitere.qsos_.leere();
+    weitere.werte_ = Wertvorrat();
 }
 
 void QsoListe::overwrite(int i, const Felder& f) {
     pruefeindex(i);
-    TQSO& q = qsos_[static_cast<size_t>(i)];
-    q.call = f.call;
-    q.ldk = f.ldk;
-    q.standort = f.standort;
-    q.datum = f.datum;
-    q.zeit = f.zeit;
-    q.band = f.band;
-    q.mode = f.mode;
-    if (beobachter_) beobachter_(Aenderung::geaendert, i, q);
+    const qint32 nummer = qsos_[i].qsonummer;
+    qsos_[i] = kennungen(f);
+    qsos_[i].qsonummer = nummer;
+    if (beobachter_) beobachter_(Aenderung::geaendert, i, read(i));
 }
 
 void QsoListe::remove(int i) {
     pruefeindex(i);
     if (!beobachter_) {
-        qsos_.erase(qsos_.begin() + i);
+        qsos_.erase(i);
         return;
     }
-    const TQSO weg = qsos_[static_cast<size_t>(i)];
-    qsos_.erase(qsos_.begin() + i);
+    const TQSO weg = read(i);
+    qsos_.erase(i);
     beobachter_(Aenderung::geloescht, i, weg);
 }

@@ -6,25 +6,25 @@
 
 namespace {
 
-// Texts to indices, in the order they came. A read of the log file shares
-// one text among all QSOs with the same value, so most look-ups end at a
-// small cache of the text's address and never hash the characters.
+// Texts to indices, in the order they came. The log list holds one text
+// for all QSOs with the same value, so most look-ups end at a small cache of
+// the text's address and never hash the characters.
 class Kennungen {
   public:
     // -1 for a text that is not there yet.
-    int finde(const QString& text) const { return index_.value(text, -1); }
+    int finde(QStringView text) const { return index_.value(text.toString(), -1); }
     // The same through the cache: only for texts that outlive this object,
     // since a freed text's address may come back with other characters.
-    int suche(const QString& text) {
+    int suche(QStringView text) {
         Platz& p = cache_[platz(text)];
-        if (p.daten == text.constData() && p.laenge == text.size()) return p.index;
+        if (p.daten == text.data() && p.laenge == text.size()) return p.index;
         const int i = finde(text);
-        if (i >= 0) p = {text.constData(), text.size(), i};
+        if (i >= 0) p = {text.data(), text.size(), i};
         return i;
     }
-    int fuegean(const QString& text) {
+    int fuegean(QStringView text) {
         const int i = static_cast<int>(index_.size());
-        index_.insert(text, i);
+        index_.insert(text.toString(), i);
         return i;
     }
 
@@ -35,8 +35,8 @@ class Kennungen {
         qsizetype laenge = -1;
         int index = -1;
     };
-    static size_t platz(const QString& text) {
-        return (reinterpret_cast<quintptr>(text.constData()) >> 3) % plaetze;
+    static size_t platz(QStringView text) {
+        return (reinterpret_cast<quintptr>(text.data()) >> 3) % plaetze;
     }
     std::vector<Platz> cache_ = std::vector<Platz>(plaetze);
     QHash<QString, int> index_;
@@ -171,25 +171,27 @@ Stand rechnestand(const QsoListe& qsos, const QStringList& ldkzeilen, const QStr
 
     Zellen zellen(stand.listenbaender);
     for (int i = 0; i < qsos.count(); ++i) {
-        const TQSO& q = qsos.read(i);
-        if (q.ldk.isEmpty()) {
+        const QStringView ldk = qsos.feld(i, Feldnummer::ldk);
+        const QStringView band = qsos.feld(i, Feldnummer::band);
+        const QStringView mode = qsos.feld(i, Feldnummer::mode);
+        if (ldk.isEmpty()) {
             ++stand.ohneldk;
             continue;
         }
-        int z = codes.suche(q.ldk);
+        int z = codes.suche(ldk);
         if (z < 0) {
-            z = codes.fuegean(q.ldk);
-            stand.zeilen.push_back({q.ldk, QString(), false, {}, 0});
+            z = codes.fuegean(ldk);
+            stand.zeilen.push_back({ldk.toString(), QString(), false, {}, 0});
         }
-        int b = bandindex.suche(q.band);
+        int b = bandindex.suche(band);
         if (b < 0) {
-            b = bandindex.fuegean(q.band);
-            stand.baender.append(q.band);
+            b = bandindex.fuegean(band);
+            stand.baender.append(band.toString());
         }
-        int m = modeindex.suche(q.mode);
+        int m = modeindex.suche(mode);
         if (m < 0) {
-            m = modeindex.fuegean(q.mode);
-            stand.modes.append(q.mode);
+            m = modeindex.fuegean(mode);
+            stand.modes.append(mode.toString());
         }
         zellen.setze(z, b, m);
     }

@@ -87,6 +87,26 @@ bool mitmehrbyte(QByteArrayView bytes, bool offen) {
     return mehrbyte > fremd;
 }
 
+qsizetype nacheinheiten(const char* bytes, qsizetype von, qsizetype bis, qsizetype n) {
+    const auto* const anfang = reinterpret_cast<const unsigned char*>(bytes);
+    const auto* p = anfang + von;
+    const auto* const e = anfang + bis;
+    while (n > 0) {
+        if (n >= 8 && e - p >= 8 && nuraszii(p)) {
+            p += 8;
+            n -= 8;
+            continue;
+        }
+        if (p == e) return -1;
+        const int laenge = sequenz(p, e);
+        const int einheiten = laenge == 4 ? 2 : 1;
+        if (einheiten > n) return -1;
+        p += laenge > 0 ? laenge : 1;
+        n -= einheiten;
+    }
+    return p - anfang;
+}
+
 QString dekodiert(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const e = p + bytes.size();

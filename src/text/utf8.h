@@ -19,4 +19,9 @@ bool mitmehrbyte(QByteArrayView bytes, bool offen = false);
 // its code page character, so that no byte of the file is lost.
 QString dekodiert(QByteArrayView bytes);
 
+// Where the first n UTF-16 units of dekodiert(bytes[von, bis)) end, as a
+// byte position; -1 when the bytes end first, or when the n-th unit is the
+// first half of a surrogate pair.
+qsizetype nacheinheiten(const char* bytes, qsizetype von, qsizetype bis, qsizetype n);
+
 }  // namespace utf8

@@ -1,9 +1,12 @@
+#include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
 #include "files/logproben.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "schritt.h"
+#include "ui/boxfaenger.h"
 #include "ui/haupt.h"
 
 #include <sys/mount.h>
@@ -17,6 +20,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,32 +48,21 @@ QString ldk(int n) {
 // In the child: every box is told on the output and answered: OK, or for
 // the question at the end what KW_ANTWORT says, after the room that
 // KW_FUELLER takes was made free.
-class Boxmelder : public QObject {
-  public:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (!box || ereignis->type() != QEvent::Show) return false;
-        const bool frage = box->button(QMessageBox::Retry) != nullptr;
-        sage("BOX " + QByteArray(frage ? "Frage" : "Meldung") + ": " +
-             box->text().toUtf8().replace('\n', ' '));
-        QMetaObject::invokeMethod(
-            box,
-            [box, frage] {
-                if (!frage) return box->button(QMessageBox::Ok)->click();
-                if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
-                    return box->button(QMessageBox::Discard)->click();
-                QFile::remove(qEnvironmentVariable("KW_FUELLER"));
-                box->button(QMessageBox::Retry)->click();
-            },
-            Qt::QueuedConnection);
-        return false;
-    }
-};
+bool istfrage(const QMessageBox& box) {
+    return box.button(QMessageBox::Retry) != nullptr;
+}
 
-TForm1* hauptfenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm1*>(w)) return form;
-    return nullptr;
+void melde(QMessageBox& box) {
+    sage("BOX " + QByteArray(istfrage(box) ? "Frage" : "Meldung") + ": " +
+         box.text().toUtf8().replace('\n', ' '));
+}
+
+void antworte(QMessageBox& box) {
+    if (!istfrage(box)) return box.button(QMessageBox::Ok)->click();
+    if (qEnvironmentVariable("KW_ANTWORT") == "beenden")
+        return box.button(QMessageBox::Discard)->click();
+    QFile::remove(qEnvironmentVariable("KW_FUELLER"));
+    box.button(QMessageBox::Retry)->click();
 }
 
 // Through the entry fields and the button, as the user saves a QSO.
@@ -87,12 +80,17 @@ void speichere(TForm1& f, int n) {
 }
 
 // The commands of the parent, one a line: "speichere N", "dauer N" (saves
-// N, N+1, ... until the process dies) and "schliesse".
+// N, N+1, ... until the process dies), "sichere" (a checkpoint of the
+// desktop session) and "schliesse".
 void befolge(const QByteArray& zeile) {
     TForm1& f = *hauptfenster();
     const QList<QByteArray> w = zeile.trimmed().split(' ');
     if (w[0] == "speichere") speichere(f, w[1].toInt());
     if (w[0] == "schliesse") f.close();
+    if (w[0] == "sichere") {
+        emit qGuiApp->commitDataRequest(*qApp->findChild<QSessionManager*>());
+        sage("gesichert");
+    }
     if (w[0] == "dauer") {
         auto weiter = std::make_shared<std::function<void(int)>>();
         *weiter = [&f, weiter](int n) {
@@ -105,8 +103,7 @@ void befolge(const QByteArray& zeile) {
 
 // The child: the program as its entry runs it, the lock first.
 int kopie() {
-    Boxmelder melder;
-    qApp->installEventFilter(&melder);
+    const Boxfaenger faenger(melde, antworte);
     const Sperre sperre(dateinamen::sperre());
     if (sperre.besetzt()) {
         sage("besetzt");
@@ -315,6 +312,42 @@ class TestAbsturz : public QObject {
         QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
     }
 
+    // A checkpoint of the session rewrites the log file while the run goes
+    // on; a crash after it still brings back what was saved since, from a
+    // journal that now fits the rewritten file.
+    void nachsicherung_data() {
+        QTest::addColumn<int>("davor");
+        QTest::addColumn<int>("danach");
+        QTest::newRow("danach nichts mehr") << 2 << 0;
+        QTest::newRow("danach zwei") << 2 << 2;
+        QTest::newRow("leer gesichert, danach drei") << 0 << 3;
+    }
+    void nachsicherung() {
+        QFETCH(int, davor);
+        QFETCH(int, danach);
+        {
+            Kopie a(ordner_->path());
+            QVERIFY(a.laeuft());
+            for (int i = 0; i < davor; ++i) SCHRITT(a.speichere(i));
+            a.sende("sichere");
+            QVERIFY(a.warte("gesichert"));
+            QCOMPARE(calls(pfad("LDK.ADI")).size(), davor);
+            for (int i = davor; i < davor + danach; ++i) SCHRITT(a.speichere(i));
+            a.toete();
+        }
+        Kopie b(ordner_->path());
+        QVERIFY(b.laeuft());
+        QCOMPARE(b.bereitmit(), davor + danach);
+        b.sende("schliesse");
+        QCOMPARE(b.ende(), 0);
+        QCOMPARE(b.boxen("gehört nicht zu"), qsizetype(0));
+        QCOMPARE(b.boxen("wiederhergestellt"), qsizetype(danach > 0 ? 1 : 0));
+        QStringList erwartet;
+        for (int i = 0; i < davor + danach; ++i) erwartet << call(i);
+        QCOMPARE(calls(pfad("LDK.ADI")), erwartet);
+        QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
+    }
+
     // Two copies in one folder, in every order: no QSO that a window showed
     // as saved is lost. Steps: "A+" starts A, "A3" saves QSO 3 in A, "A-"
     // closes A and waits for its end, "A~" closes it without waiting, "A!"
@@ -379,7 +412,7 @@ class TestAbsturz : public QObject {
                 kopien[namen[0]]->toete();
                 laeuft[namen[0]] = false;
             } else if (laeuft[schritt[0]]) {
-                kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt());
+                SCHRITT(kopien[schritt[0]]->speichere(QStringView(schritt).mid(1).toInt()));
                 gespeichert << call(QStringView(schritt).mid(1).toInt());
             }
         }
@@ -421,12 +454,12 @@ class TestAbsturz : public QObject {
             QVERIFY(a.laeuft());
             if (wann == "lauf") Kleineplatte::fuelle(fueller);
             // A journal's last page may still hold a few records.
-            for (int i = 0; i < 80; ++i) a.speichere(i);
+            for (int i = 0; i < 80; ++i) SCHRITT(a.speichere(i));
             gespeichert = a.gespeichert();
             if (wann == "lauf") {
                 // The box follows the save that could not be written.
                 QVERIFY2(a.warte("BOX"), a.ausgabe().constData());
-                a.speichere(80);
+                SCHRITT(a.speichere(80));
                 gespeichert = a.gespeichert();
                 QCOMPARE(a.boxen("nicht gegen einen Absturz"), qsizetype(1));
                 QVERIFY(QFile::remove(fueller));

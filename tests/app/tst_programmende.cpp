@@ -1,11 +1,12 @@
+#include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
 #include "files/fremdlogs.h"
 #include "files/logproben.h"
 #include "files/startlesung.h"
+#include "ui/boxfaenger.h"
 #include "ui/haupt.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -22,33 +23,10 @@
 
 namespace {
 
-// In the child: every message box is told on the output, one line each, and
-// answered with OK only where a user is there to answer it. Anywhere else a
-// box stays open, as it would on a screen that nobody watches.
-class Boxmelder : public QObject {
-  public:
-    explicit Boxmelder(bool antworten) : antworten_(antworten) {}
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (box && ereignis->type() == QEvent::Show) {
-            const char* art = box->icon() == QMessageBox::Critical ? "Fehler" : "Hinweis";
-            std::printf("BOX %s: %s\n", art, box->text().toUtf8().constData());
-            std::fflush(stdout);
-            if (antworten_)
-                QMetaObject::invokeMethod(
-                    box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-  private:
-    bool antworten_;
-};
-
-TForm1* hauptfenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<TForm1*>(w)) return form;
-    return nullptr;
+// In the child: every message box is told on the output, one line each.
+void melde(QMessageBox& box) {
+    std::printf("BOX %s: %s\n", qPrintable(boxart(box)), box.text().toUtf8().constData());
+    std::fflush(stdout);
 }
 
 void sage(const char* zeile) {
@@ -64,8 +42,9 @@ void sitzungsicherung() {
 
 // The child: the real program run, ended as the parent asks.
 int lauf(const QByteArray& art) {
-    Boxmelder melder(art == "schliessen" || art == "abgebrochen");
-    qApp->installEventFilter(&melder);
+    // A box is answered with OK only where a user is there to answer it.
+    const bool antworten = art == "schliessen" || art == "abgebrochen";
+    const Boxfaenger faenger(melde, antworten ? klickeok : Boxfaenger::Umgang());
     QTimer::singleShot(0, [art] {
         sage("bereit");
         if (art == "schliessen") hauptfenster()->close();

@@ -87,9 +87,3 @@ inline bool beendemitsigterm(QProcess& kind) {
     }
     return false;
 }
-
-inline QByteArray inhalt(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
-    return f.readAll();
-}

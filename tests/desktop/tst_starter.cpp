@@ -1,4 +1,5 @@
 #include "abbild.h"
+#include "files/dateiinhalt.h"
 
 #include <QFileInfo>
 
@@ -9,11 +10,6 @@ namespace {
 const QByteArray eigenezeile =
     "<CALL:6>DL1ABC <LDK:3>K01 <QTH:11>Bad Homburg <QSO_DATE:8>20230201 "
     "<TIME_ON:4>1234 <BAND:3>20m <MODE:3>SSB <EOR>\r\n";
-
-bool schreibe(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 }  // namespace
 

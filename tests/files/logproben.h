@@ -4,6 +4,7 @@
 // the writer gives for a list, file contents in and out, a working folder.
 
 #include "files/adifdatei.h"
+#include "files/dateiinhalt.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,19 +18,7 @@ inline QByteArray geschrieben(const QsoListe& qsos) {
     return puffer.data();
 }
 
-inline QByteArray inhalt(const QString& name) {
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly)) return "(nicht lesbar)";
-    return f.readAll();
-}
-
-inline bool schreibe(const QString& name, const QByteArray& bytes) {
-    QFile f(name);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// A fresh folder as the working directory while it lives; each test of a
-// class that holds one in an optional begins in an empty folder.
+// A fresh folder as the working directory while it lives.
 class Arbeitsordner {
   public:
     Arbeitsordner() : vorher_(QDir::currentPath()) {

@@ -2,6 +2,7 @@
 #include "files/dateigrenze.h"
 #include "files/fremdlogs.h"
 #include "files/logproben.h"
+#include "log/alszeile.h"
 #include "log/fehler.h"
 #include "text/auswahllisten.h"
 #include "text/codepage.h"
@@ -17,16 +18,6 @@
 #include <cstring>
 
 namespace {
-
-QString alszeile(const TQSO& q) {
-    return QStringList{q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode}.join(u'|');
-}
-
-QStringList alszeilen(const QsoListe& qsos) {
-    QStringList zeilen;
-    for (int i = 0; i < qsos.count(); ++i) zeilen << alszeile(qsos.read(i));
-    return zeilen;
-}
 
 QsoListe liste(const QStringList& zeilen) {
     QsoListe qsos;

@@ -4,30 +4,11 @@
 
 #include "files/adifdatei.h"
 #include "files/adifwerte.h"
+#include "files/logproben.h"
+#include "log/alszeile.h"
+#include "text/bytes.h"
 
-#include <QBuffer>
 #include <QTest>
-
-namespace {
-
-// Byte fixtures may hold NUL bytes, so their length comes from the literal.
-template <size_t N>
-QByteArray b(const char (&bytes)[N]) {
-    return QByteArray(bytes, N - 1);
-}
-
-QByteArray geschrieben(const QsoListe& qsos) {
-    QBuffer puffer;
-    puffer.open(QIODevice::WriteOnly);
-    schreibeqsos(qsos, puffer, QStringLiteral("LDK.ADI"));
-    return puffer.data();
-}
-
-QString alszeile(const TQSO& q) {
-    return QStringList{q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode}.join(u'|');
-}
-
-}  // namespace
 
 class TestAdifRundlauf : public QObject {
     Q_OBJECT

@@ -5,7 +5,10 @@
 
 #include "check/ldkbekannt.h"
 #include "files/adifdatei.h"
+#include "files/dateiinhalt.h"
 #include "files/ldkliste.h"
+#include "log/alszeile.h"
+#include "text/bytes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -117,10 +120,6 @@ QByteArray zufall(qsizetype groesse, quint32 saat) {
     return bytes;
 }
 
-QString alszeile(const TQSO& q) {
-    return QStringList{q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode}.join(u'|');
-}
-
 constexpr qsizetype megabyte = 1024 * 1024;
 
 // The big sizes. Under the sanitizers what counts is what the reader
@@ -134,12 +133,6 @@ constexpr qsizetype langezeile = 5 * megabyte;
 constexpr int million = 1000000;
 constexpr qsizetype langezeile = 100 * megabyte;
 #endif
-
-// Byte fixtures may hold NUL bytes, so their length comes from the literal.
-template <size_t N>
-QByteArray b(const char (&bytes)[N]) {
-    return QByteArray(bytes, N - 1);
-}
 
 QByteArray utf16(const QString& text, QStringConverter::Encoding kodierung) {
     return QStringEncoder(kodierung).encode(text);
@@ -189,18 +182,6 @@ class TestFeindlicheDateien : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
 
-    QString schreibe(const QString& name, const QByteArray& inhalt) {
-        const QString pfad = ordner.filePath(name);
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) return {};
-        return pfad;
-    }
-
-    QByteArray inhalt(const QString& pfad) {
-        QFile datei(pfad);
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(nicht lesbar)");
-    }
-
   private slots:
     void initTestCase() { QVERIFY(ordner.isValid()); }
 
@@ -248,7 +229,8 @@ class TestFeindlicheDateien : public QObject {
         const Log vorn = gut(0, davor, k);
         const Log hinten = gut(davor, davor + dahinter, k);
         const QByteArray bom = k == utf8bom ? "\xEF\xBB\xBF" : "";
-        const QString pfad = schreibe("LDK.ADI", bom + vorn.bytes + schaden() + hinten.bytes);
+        const QString pfad =
+            abgelegt(ordner, "LDK.ADI", bom + vorn.bytes + schaden() + hinten.bytes);
         QVERIFY(!pfad.isEmpty());
 
         QsoListe qsos;
@@ -330,7 +312,7 @@ class TestFeindlicheDateien : public QObject {
         QFETCH(QByteArray, datei);
         QFETCH(QStringList, codes);
         QFETCH(int, zeilen);
-        const QString pfad = schreibe("LDKLISTE.CSV", datei);
+        const QString pfad = abgelegt(ordner, "LDKLISTE.CSV", datei);
         QVERIFY(!pfad.isEmpty());
         const QStringList liste = ladeldkliste(pfad);
         if (zeilen >= 0) QCOMPARE(liste.size(), zeilen);

@@ -1,13 +1,14 @@
 #include "files/journaldatei.h"
 #include "files/logproben.h"
+#include "files/ordnertest.h"
 #include "files/schreibschutz.h"
+#include "schritt.h"
 
 #include <sys/resource.h>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
-#include <memory>
+#include <functional>
 
 namespace {
 
@@ -76,27 +77,19 @@ class Groessengrenze {
 
 }  // namespace
 
-class TestJournaldatei : public QObject {
+class TestJournaldatei : public Ordnertest {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> ordner_;
-    QString vorher_;
+
+    void bereite() override { QVERIFY(schreibe("LDK.ADI", geschrieben(QsoListe()))); }
 
   private slots:
-    void init() {
-        vorher_ = QDir::currentPath();
-        ordner_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(ordner_->path());
-        QVERIFY(schreibe("LDK.ADI", geschrieben(QsoListe())));
-    }
-    void cleanup() { QDir::setCurrent(vorher_); }
-
     // The run that crashed is back, whole, and the user is told once.
     void wiederhergestellt() {
-        abgestuerzt([](QsoListe& qsos) {
+        SCHRITT(abgestuerzt([](QsoListe& qsos) {
             dreigespeichert(qsos);
             qsos.overwrite(1, {"DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW"});
             qsos.remove(0);
-        });
+        }));
         Lauf lauf;
         QCOMPARE(lauf.calls(), (QStringList{"DK2CX", "DF3EF"}));
         QCOMPARE(lauf.qsos.read(0).band, "40 m");
@@ -109,7 +102,7 @@ class TestJournaldatei : public QObject {
     // A run that crashes after a recovery keeps both: what it recovered and
     // what it did itself.
     void zweimalabgestuerzt() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         {
             Lauf zweiter;
             zweiter.qsos.remove(2);
@@ -124,7 +117,7 @@ class TestJournaldatei : public QObject {
     // window; it is dropped without a word, and the changes after it follow
     // the good ones.
     void abgerissenerletzter() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         QFile j("LDK-Journal.KWJ");
         QVERIFY(j.resize(j.size() - 10));
         {
@@ -140,7 +133,7 @@ class TestJournaldatei : public QObject {
     // A bad record in the middle: what came before it is back, the user is
     // told, and the journal as it was is kept aside.
     void beschaedigtinmitte() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         QByteArray bytes = inhalt("LDK-Journal.KWJ");
         bytes.replace("DK2CD", "DK2CX");
         QVERIFY(schreibe("LDK-Journal.KWJ", bytes));
@@ -171,7 +164,7 @@ class TestJournaldatei : public QObject {
     }
     void kopfpasstnicht() {
         QFETCH(QByteArray, logdanach);
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         const QByteArray journal = inhalt("LDK-Journal.KWJ");
         if (logdanach.isEmpty())
             QVERIFY(QFile::remove("LDK.ADI"));
@@ -182,7 +175,7 @@ class TestJournaldatei : public QObject {
         const QStringList t = texte(lauf.meldungen);
         QCOMPARE(t.size(), 1);
         const QString weg = QDir::toNativeSeparators(
-            QDir(ordner_->path()).absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
+            QDir::current().absoluteFilePath("LDK-Journal-passt-nicht-1.KWJ"));
         QVERIFY2(t[0].contains(weg) && t[0].contains("nichts"), qPrintable(t[0]));
         QCOMPARE(inhalt("LDK-Journal-passt-nicht-1.KWJ"), journal);
         QVERIFY(lauf.journal.intakt());
@@ -212,7 +205,7 @@ class TestJournaldatei : public QObject {
     // In a folder that cannot be written, the journal found there is still
     // read, and the file itself still takes the changes.
     void schreibgeschuetzterordner() {
-        abgestuerzt(dreigespeichert);
+        SCHRITT(abgestuerzt(dreigespeichert));
         Schreibschutz schutz(".");
         if (!schutz.gesetzt()) QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
         {

@@ -1,33 +1,17 @@
 #include "check/ldkbekannt.h"
+#include "files/dateiinhalt.h"
 #include "files/ldkliste.h"
 #include "log/fehler.h"
+#include "text/bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 
-namespace {
-
-// Byte fixtures may hold NUL bytes (UTF-16), so their length comes from the
-// literal, not from the first NUL.
-template <size_t N>
-QByteArray b(const char (&bytes)[N]) {
-    return QByteArray(bytes, N - 1);
-}
-
-}  // namespace
-
 class TestLdkListe : public QObject {
     Q_OBJECT
     QTemporaryDir ordner;
-
-    QString schreibe(const QString& name, const QByteArray& inhalt) {
-        const QString pfad = ordner.filePath(name);
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) return {};
-        return pfad;
-    }
 
   private slots:
     void initTestCase() { QVERIFY(ordner.isValid()); }
@@ -120,7 +104,7 @@ class TestLdkListe : public QObject {
     void ladeldkliste() {
         QFETCH(QByteArray, inhalt);
         QFETCH(QStringList, zeilen);
-        const QString pfad = schreibe(QStringLiteral("LDKLISTE.CSV"), inhalt);
+        const QString pfad = abgelegt(ordner, QStringLiteral("LDKLISTE.CSV"), inhalt);
         QVERIFY(!pfad.isEmpty());
         const QStringList geladen = ::ladeldkliste(pfad);
         QCOMPARE(geladen, zeilen);

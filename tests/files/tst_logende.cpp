@@ -4,6 +4,7 @@
 #include "files/logende.h"
 #include "files/logproben.h"
 #include "files/neuedatei.h"
+#include "files/ordnertest.h"
 #include "files/schreibschutz.h"
 #include "files/seitendateien.h"
 
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <cerrno>
@@ -133,18 +133,10 @@ class Stoerung {
 
 }  // namespace
 
-class TestLogende : public QObject {
+class TestLogende : public Ordnertest {
     Q_OBJECT
 
-    std::optional<Arbeitsordner> ordner_;
-
   private slots:
-    void init() {
-        ordner_.emplace();
-        QVERIFY(ordner_->gut());
-    }
-    void cleanup() { ordner_.reset(); }
-
     void beiseitegrund_data() {
         QTest::addColumn<QByteArray>("anfang");  // empty: no file at start
         QTest::addColumn<bool>("ganzgelesen");

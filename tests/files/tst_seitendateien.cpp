@@ -2,26 +2,18 @@
 // has taken them in, and clears away what only a cut-off copy left.
 
 #include "files/logproben.h"
+#include "files/ordnertest.h"
 #include "files/seitendateien.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
-#include <optional>
 
-class TestSeitendateien : public QObject {
+class TestSeitendateien : public Ordnertest {
     Q_OBJECT
 
-    std::optional<Arbeitsordner> ordner_;
+    void bereite() override { QVERIFY(QDir().mkdir("heim")); }
 
   private slots:
-    void init() {
-        ordner_.emplace();
-        QVERIFY(ordner_->gut());
-        QVERIFY(QDir().mkdir("heim"));
-    }
-    void cleanup() { ordner_.reset(); }
-
     void finden_data() {
         QTest::addColumn<QStringList>("hier");  // files beside LDK.ADI
         QTest::addColumn<QStringList>("heim");  // files in the rescue folder

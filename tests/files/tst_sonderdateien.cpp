@@ -8,6 +8,7 @@
 #include "files/ldkliste.h"
 #include "files/lesedatei.h"
 #include "files/logproben.h"
+#include "files/ordnertest.h"
 #include "log/fehler.h"
 
 #include <fcntl.h>
@@ -17,14 +18,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <future>
-#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KW_ASAN 1
@@ -82,18 +81,10 @@ int leseunterlimit(const QString& datei, qint64 limit) {
 
 }  // namespace
 
-class TestSonderdateien : public QObject {
+class TestSonderdateien : public Ordnertest {
     Q_OBJECT
 
-    std::optional<Arbeitsordner> ordner_;
-
   private slots:
-    void init() {
-        ordner_.emplace();
-        QVERIFY(ordner_->gut());
-    }
-    void cleanup() { ordner_.reset(); }
-
     void abgewiesen_data() {
         QTest::addColumn<QString>("art");
         QTest::addColumn<bool>("liste");  // LDKLISTE.CSV, else LDK.ADI

@@ -1,3 +1,4 @@
+#include "text/bytes.h"
 #include "text/codepage.h"
 
 #include <QSet>
@@ -5,11 +6,6 @@
 #include <QTest>
 
 namespace {
-
-template <size_t N>
-QByteArray b(const char (&bytes)[N]) {
-    return QByteArray(bytes, N - 1);
-}
 
 QByteArray allebytes() {
     QByteArray bytes;

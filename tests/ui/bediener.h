@@ -5,6 +5,8 @@
 // read and closed from inside their own event loop.
 
 #include "log/tqso.h"
+#include "schritt.h"
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
 #include <QAbstractButton>
@@ -38,20 +40,6 @@ inline bool starte(TForm1& f, const QList<TQSO>& log = {}) {
     return QTest::qWaitForWindowActive(&f);
 }
 
-// A control by its name in the program.
-inline QWidget* steuerelement(const TForm1& f, const QString& name) {
-    const std::pair<const char*, QWidget*> alle[] = {
-        {"ecall", f.ecall},           {"eldk", f.eldk},
-        {"estandort", f.estandort},   {"edatum", f.edatum},
-        {"ezeit", f.ezeit},           {"eband", f.eband},
-        {"emode", f.emode},           {"btnb1", f.btnb1},
-        {"btnaendern", f.btnaendern}, {"btnloeschen", f.btnloeschen},
-        {"lsuchen", f.lsuchen},       {"grid", f.grid}};
-    for (const auto& [n, w] : alle)
-        if (name == QLatin1String(n)) return w;
-    return nullptr;
-}
-
 inline void klick(QWidget* w) {
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -77,9 +65,9 @@ inline void tippe(const QString& text) {
 
 // Clicks into the field and replaces what it holds by typing.
 inline void schreibe(QLineEdit* feld, const QString& text) {
-    klick(feld);
+    SCHRITT(klick(feld));
     QCOMPARE(QApplication::focusWidget(), feld);
-    taste(Qt::Key_A, Qt::ControlModifier);
+    SCHRITT(taste(Qt::Key_A, Qt::ControlModifier));
     if (text.isEmpty())
         taste(Qt::Key_Delete);
     else
@@ -90,15 +78,15 @@ inline void schreibe(QLineEdit* feld, const QString& text) {
 inline void waehle(QComboBox* liste, const QString& text) {
     const int ziel = liste->findText(text);
     QVERIFY2(ziel >= 0, qPrintable(text));
-    klick(liste);
+    SCHRITT(klick(liste));
     QVERIFY(liste->view()->isVisible());
     // The offscreen platform reports the open popup as activated; handled
     // while the popup is open, Qt ignores that, handled later it would take
     // the activation from the window.
     QCoreApplication::processEvents();
-    taste(Qt::Key_Home);
-    for (int i = 0; i < ziel; ++i) taste(Qt::Key_Down);
-    taste(Qt::Key_Return);
+    SCHRITT(taste(Qt::Key_Home));
+    for (int i = 0; i < ziel; ++i) SCHRITT(taste(Qt::Key_Down));
+    SCHRITT(taste(Qt::Key_Return));
     QVERIFY(!liste->view()->isVisible());
     QCoreApplication::processEvents();
     QVERIFY(liste->window()->isActiveWindow());
@@ -111,12 +99,12 @@ using Eingabe = Felder;
 // Fills the seven fields in the order of the form, leaving each one for the
 // next with a click.
 inline void gibein(TForm1& f, const Eingabe& e) {
-    schreibe(f.ecall, e.call);
-    schreibe(f.eldk, e.ldk);
-    schreibe(f.estandort, e.standort);
-    schreibe(f.edatum, e.datum);
-    schreibe(f.ezeit, e.zeit);
-    waehle(f.eband, e.band);
+    SCHRITT(schreibe(f.ecall, e.call));
+    SCHRITT(schreibe(f.eldk, e.ldk));
+    SCHRITT(schreibe(f.estandort, e.standort));
+    SCHRITT(schreibe(f.edatum, e.datum));
+    SCHRITT(schreibe(f.ezeit, e.zeit));
+    SCHRITT(waehle(f.eband, e.band));
     waehle(f.emode, e.mode);
 }
 

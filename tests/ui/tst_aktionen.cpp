@@ -82,8 +82,8 @@ class TestAktionen : public QObject {
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( 0 QSO )"));
-        if (knopf == u"btnb1") gibein(f, q1);
-        bediene(f, steuerelement(f, knopf));
+        if (knopf == u"btnb1") SCHRITT(gibein(f, q1));
+        SCHRITT(bediene(f, steuerelement(f, knopf)));
         QCOMPARE(zeilen(f, 2), liste);
         QCOMPARE(f.pcaptionliste->text(), anzahl);
         QCOMPARE(f.qsos.count(), knopf == u"btnb1" ? 4 : 3);
@@ -164,22 +164,22 @@ class TestAktionen : public QObject {
         TForm1 f;
         QVERIFY(starte(f));
         for (const Eingabe& e : {q1, q2}) {
-            gibein(f, e);
-            bediene(f, f.btnb1);
+            SCHRITT(gibein(f, e));
+            SCHRITT(bediene(f, f.btnb1));
         }
         QCOMPARE(zeilen(f), (QStringList{z2, z1}));
 
         if (vorher == u"neu") {
-            gibein(f, q3);
+            SCHRITT(gibein(f, q3));
         } else if (vorher == u"aendern") {
             klickzeile(f, 2);
-            bediene(f, f.btnaendern);
+            SCHRITT(bediene(f, f.btnaendern));
             QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("aendern"));
-            schreibe(f.ecall, "dl1xyz");
+            SCHRITT(schreibe(f.ecall, "dl1xyz"));
         } else {
-            bediene(f, f.lsuchen);
+            SCHRITT(bediene(f, f.lsuchen));
             QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
-            schreibe(f.ecall, "dk");
+            SCHRITT(schreibe(f.ecall, "dk"));
         }
 
         // Ändern and Löschen act on row 1, in a change not the QSO being changed.
@@ -190,6 +190,7 @@ class TestAktionen : public QObject {
             if (aktion == u"aendern") klick(f.btnaendern);
             if (aktion == u"loeschen") klick(f.btnloeschen);
         });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
 
         QCOMPARE(modustext(f.eingabe.modus), modus);
@@ -215,8 +216,8 @@ class TestAktionen : public QObject {
         QFETCH(QString, zeile1);
         TForm1 f;
         QVERIFY(starte(f, log));
-        gibein(f, q1);
-        bediene(f, f.btnb1);
+        SCHRITT(gibein(f, q1));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f).value(0), zeile1);
         QCOMPARE(f.qsos.count(), log.size() + 1);
         QCOMPARE(f.qsos.read(f.qsos.count() - 1),
@@ -240,10 +241,11 @@ class TestAktionen : public QObject {
         QVERIFY(starte(f, aendern ? QList<TQSO>{qso("DA1AA", "K02")} : QList<TQSO>{}));
         if (aendern) {
             klickzeile(f, 1);
-            bediene(f, f.btnaendern);
+            SCHRITT(bediene(f, f.btnaendern));
         }
-        gibein(f, {" dl1abc ", "k01", QStringLiteral("łódź "), "1.2.23", "1234", "20 m", "SSB"});
-        bediene(f, f.btnb1);
+        SCHRITT(gibein(
+            f, {" dl1abc ", "k01", QStringLiteral("łódź "), "1.2.23", "1234", "20 m", "SSB"}));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f).value(0), QStringLiteral("1|DL1ABC|K01|?ód?|01.02.2023|12:34|20 m|SSB"));
         QCOMPARE(f.qsos.read(0),
                  (TQSO{0, "DL1ABC", "K01", "?ód?", "01.02.2023", "12:34", "20 m", "SSB"}));
@@ -254,9 +256,9 @@ class TestAktionen : public QObject {
     void knopfklickVervollstaendigtZuerst() {
         TForm1 f;
         QVERIFY(starte(f));
-        gibein(f, {"dl1abc", "k01", "bad homburg", "1.2.23", "", "20 m", "SSB"});
-        schreibe(f.ezeit, "1234");
-        bediene(f, f.btnb1);
+        SCHRITT(gibein(f, {"dl1abc", "k01", "bad homburg", "1.2.23", "", "20 m", "SSB"}));
+        SCHRITT(schreibe(f.ezeit, "1234"));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f).value(0), z1);
     }
 
@@ -300,11 +302,12 @@ class TestAktionen : public QObject {
         QFETCH(QString, feld);
         TForm1 f;
         QVERIFY(starte(f, {qso("DA1AA", "K01", "20 m", "SSB")}));
-        gibein(f, eingabe);
+        SCHRITT(gibein(f, eingabe));
         const QStringList getippt = felder(f);
         const QStringList liste = zeilen(f);
 
         const Meldung m = mitmeldung(f, [&] { klick(f.btnb1); });
+        if (QTest::currentTestFailed()) return;
 
         QWidget* ziel = steuerelement(f, feld);
         QVERIFY(ziel);
@@ -347,6 +350,7 @@ class TestAktionen : public QObject {
         QCOMPARE(zeilen(f, 2), (QStringList{"4|D", "3|C", "2|B", "1|A"}));
         klickzeile(f, zeile);
         const Meldung m = mitmeldung(f, [&] { klick(f.btnloeschen); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
         QCOMPARE(zeilen(f, 2), liste);
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( 3 QSO )"));
@@ -373,10 +377,11 @@ class TestAktionen : public QObject {
         QVERIFY(starte(
             f, {erstes, {0, "DK2BCD", "K02", "Hamburg", "15.03.2022", "09:30", "40 m", "CW"}}));
         klickzeile(f, 1);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(felder(f), feldervonz2);
-        gibein(f, eingabe);
+        SCHRITT(gibein(f, eingabe));
         const Meldung m = mitmeldung(f, [&] { klick(f.btnb1); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
         QCOMPARE(f.qsos.count(), 2);
         QCOMPARE(f.qsos.read(1), gespeichert);
@@ -410,9 +415,9 @@ class TestAktionen : public QObject {
         QVERIFY(starte(f, log));
         if (imaendern) {
             klickzeile(f, 2);
-            bediene(f, f.btnaendern);
+            SCHRITT(bediene(f, f.btnaendern));
         }
-        schreibe(f.ecall, "dl5neu");
+        SCHRITT(schreibe(f.ecall, "dl5neu"));
         klickzeile(f, zeile);
         QCOMPARE(aktuellezeile(f), zeile);
         const QStringList vorherfelder = felder(f);
@@ -422,6 +427,7 @@ class TestAktionen : public QObject {
         const QStringList vorhercalls = calls(f);
 
         const Meldung m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
+        if (QTest::currentTestFailed()) return;
 
         QVERIFY(!m.gezeigt);
         QCOMPARE(calls(f), vorhercalls);
@@ -451,11 +457,11 @@ class TestAktionen : public QObject {
         const QStringList baender = listeneintraege(f.eband);
         const QStringList modes = listeneintraege(f.emode);
         klickzeile(f, 2);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(f.eband->currentText(), QStringLiteral("33 m"));
         QCOMPARE(f.emode->currentText(), QStringLiteral("PSK31"));
-        if (!neuesband.isEmpty()) waehle(f.eband, neuesband);
-        bediene(f, f.btnb1);
+        if (!neuesband.isEmpty()) SCHRITT(waehle(f.eband, neuesband));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(f.qsos.read(0), gespeichert);
         QCOMPARE(listeneintraege(f.eband), baender);
         QCOMPARE(listeneintraege(f.emode), modes);
@@ -470,10 +476,10 @@ class TestAktionen : public QObject {
             starte(f, {qso("DL1ABC", "K01", "33 m", "PSK31"), qso("DK2BCD", "K02", "2 m", "FM")}));
         const QStringList baender = listeneintraege(f.eband);
         klickzeile(f, 2);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(f.eband->currentText(), QStringLiteral("33 m"));
         klickzeile(f, 1);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(f.eband->currentText(), QStringLiteral("2 m"));
         QCOMPARE(f.emode->currentText(), QStringLiteral("FM"));
         QCOMPARE(listeneintraege(f.eband), baender);

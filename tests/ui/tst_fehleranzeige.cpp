@@ -1,6 +1,6 @@
+#include "ui/boxfaenger.h"
 #include "ui/fehleranzeige.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -18,29 +18,14 @@ struct Box {
     qsizetype knopfzahl;
 };
 
-// Notes every message box as it is shown and closes it with its OK button
-// from inside its own event loop, as a user would.
-class Boxfaenger : public QObject {
-  public:
+// Notes the message box shown while it lives, which is closed with its OK
+// button as a user would.
+struct Boxnotiz {
     std::optional<Box> box;
-
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* mb = qobject_cast<QMessageBox*>(objekt);
-        if (mb && ereignis->type() == QEvent::Show) {
-            box = Box{mb->windowTitle(), mb->text(), mb->icon(), mb->standardButtons(),
-                      mb->buttons().size()};
-            QMetaObject::invokeMethod(
-                mb,
-                [mb] {
-                    if (QAbstractButton* ok = mb->button(QMessageBox::Ok))
-                        ok->click();
-                    else
-                        mb->done(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
+    Boxfaenger faenger{[this](QMessageBox& mb) {
+        box =
+            Box{mb.windowTitle(), mb.text(), mb.icon(), mb.standardButtons(), mb.buttons().size()};
+    }};
 };
 
 enum class Art { bereich, ea, eigen };
@@ -82,8 +67,7 @@ class TestFehleranzeige : public QObject {
         QFETCH(Art, art);
         QFETCH(QString, text);
         QFETCH(QString, erwartet);
-        Boxfaenger faenger;
-        qApp->installEventFilter(&faenger);
+        Boxnotiz faenger;
 
         bool weiter = false;
         geschuetzt([&] {
@@ -95,7 +79,6 @@ class TestFehleranzeige : public QObject {
         QVERIFY(!faenger.box);
 
         QCoreApplication::sendPostedEvents();
-        qApp->removeEventFilter(&faenger);
         QVERIFY(faenger.box);
         QCOMPARE(faenger.box->titel, QStringLiteral("Kreiswimpel"));
         QCOMPARE(faenger.box->symbol, QMessageBox::Critical);
@@ -105,12 +88,10 @@ class TestFehleranzeige : public QObject {
     }
 
     void ohneFehlerKeineBox() {
-        Boxfaenger faenger;
-        qApp->installEventFilter(&faenger);
+        Boxnotiz faenger;
         bool gelaufen = false;
         geschuetzt([&] { gelaufen = true; });
         QCoreApplication::sendPostedEvents();
-        qApp->removeEventFilter(&faenger);
         QVERIFY(gelaufen);
         QVERIFY(!faenger.box);
     }

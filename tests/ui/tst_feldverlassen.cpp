@@ -11,19 +11,15 @@ namespace {
 // A QSO whose date and time were stored uncompleted by a change.
 const TQSO roh{0, "DL1ABC", "K01", "bad homburg", "1.2.23", "930", "20 m", "SSB"};
 
-QLineEdit* textfeld(TForm1& f, const QString& name) {
-    return qobject_cast<QLineEdit*>(steuerelement(f, name));
-}
-
 // Brings the window into a view: new entry, change of the QSO in row 1, or
 // search.
 void oeffne(TForm1& f, const QString& ansicht) {
     if (ansicht == u"aendern") {
         klickzeile(f, 1);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("aendern"));
     } else if (ansicht == u"suchen") {
-        bediene(f, f.lsuchen);
+        SCHRITT(bediene(f, f.lsuchen));
         QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
     }
 }
@@ -115,11 +111,12 @@ class TestFeldverlassen : public QObject {
         QFETCH(QString, danach);
         TForm1 f;
         QVERIFY(starte(f, {roh, roh, roh}));
-        oeffne(f, ansicht);
+        SCHRITT(oeffne(f, ansicht));
         QLineEdit* e = textfeld(f, feld);
-        schreibe(e, getippt);
+        SCHRITT(schreibe(e, getippt));
         QCOMPARE(e->text(), getippt);
         const Meldung m = mitmeldung(f, [&] { verlasse(f, weg); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
         QVERIFY(QApplication::focusWidget() != e);
         QCOMPARE(e->text(), danach);
@@ -142,11 +139,11 @@ class TestFeldverlassen : public QObject {
         QFETCH(QString, danach);
         TForm1 f;
         QVERIFY(starte(f, {roh}));
-        oeffne(f, "aendern");
+        SCHRITT(oeffne(f, "aendern"));
         QLineEdit* e = textfeld(f, feld);
         QCOMPARE(e->text(), e == f.edatum ? roh.datum : e == f.ezeit ? roh.zeit : roh.standort);
-        klick(e);
-        taste(Qt::Key_Tab);
+        SCHRITT(klick(e));
+        SCHRITT(taste(Qt::Key_Tab));
         QCOMPARE(e->text(), danach);
     }
 
@@ -154,8 +151,8 @@ class TestFeldverlassen : public QObject {
     void enterIstKeinVerlassen() {
         TForm1 f;
         QVERIFY(starte(f));
-        schreibe(f.edatum, "1.2.23");
-        taste(Qt::Key_Return);
+        SCHRITT(schreibe(f.edatum, "1.2.23"));
+        SCHRITT(taste(Qt::Key_Return));
         QCOMPARE(QApplication::focusWidget(), f.edatum);
         QCOMPARE(f.edatum->text(), QStringLiteral("1.2.23"));
         QCOMPARE(f.qsos.count(), 0);
@@ -166,7 +163,7 @@ class TestFeldverlassen : public QObject {
     void fensterwechselIstKeinVerlassen() {
         TForm1 f;
         QVERIFY(starte(f));
-        schreibe(f.edatum, "1.2.23");
+        SCHRITT(schreibe(f.edatum, "1.2.23"));
         Fokusbeobachter beobachter(f.edatum);
         QWidget anderes;
         anderes.setGeometry(0, 0, 100, 100);
@@ -179,7 +176,7 @@ class TestFeldverlassen : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(QApplication::focusWidget(), f.edatum);
         QCOMPARE(f.edatum->text(), QStringLiteral("1.2.23"));
-        taste(Qt::Key_Tab);
+        SCHRITT(taste(Qt::Key_Tab));
         QCOMPARE(f.edatum->text(), QStringLiteral("01.02.2023"));
     }
 
@@ -187,7 +184,7 @@ class TestFeldverlassen : public QObject {
     void kontextmenueIstKeinVerlassen() {
         TForm1 f;
         QVERIFY(starte(f));
-        schreibe(f.ezeit, "1234");
+        SCHRITT(schreibe(f.ezeit, "1234"));
         Fokusbeobachter beobachter(f.ezeit);
         // What the menu key sends.
         QContextMenuEvent menue(QContextMenuEvent::Keyboard, f.ezeit->rect().center(),
@@ -201,7 +198,7 @@ class TestFeldverlassen : public QObject {
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(QApplication::focusWidget(), f.ezeit);
         QCOMPARE(f.ezeit->text(), QStringLiteral("1234"));
-        taste(Qt::Key_Tab);
+        SCHRITT(taste(Qt::Key_Tab));
         QCOMPARE(f.ezeit->text(), QStringLiteral("12:34"));
     }
 
@@ -211,8 +208,8 @@ class TestFeldverlassen : public QObject {
     void suchlinkNimmtKeinenFokus() {
         TForm1 f;
         QVERIFY(starte(f));
-        schreibe(f.edatum, "1.2.23");
-        bediene(f, f.lsuchen);
+        SCHRITT(schreibe(f.edatum, "1.2.23"));
+        SCHRITT(bediene(f, f.lsuchen));
         QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
         QCOMPARE(f.eingabe.schnappschuss.datum, QStringLiteral("1.2.23"));
         QCOMPARE(QApplication::focusWidget(), f.ecall);
@@ -231,8 +228,9 @@ class TestFeldverlassen : public QObject {
         QFETCH(QString, knopf);
         TForm1 f;
         QVERIFY(starte(f));
-        schreibe(f.ezeit, "1234");
+        SCHRITT(schreibe(f.ezeit, "1234"));
         const Meldung m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(m.gezeigt, knopf == u"btnb1");
         if (knopf == u"btnb1") QCOMPARE(f.eingabe.schnappschuss.zeit, QStringLiteral("12:34"));
         QCOMPARE(f.ezeit->text(), QStringLiteral("12:34"));
@@ -250,8 +248,9 @@ class TestFeldverlassen : public QObject {
         QFETCH(bool, fehler);
         TForm1 f;
         QVERIFY(starte(f));
-        schreibe(f.estandort, lang(laenge));
+        SCHRITT(schreibe(f.estandort, lang(laenge)));
         const Meldung m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(m.gezeigt, fehler);
         if (fehler) {
             QCOMPARE(m.text, QStringLiteral("Fehler bei Bereichsprüfung."));

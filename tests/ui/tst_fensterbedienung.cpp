@@ -70,7 +70,7 @@ class TestFensterbedienung : public QObject {
         QFETCH(QString, eingabe);
         QFETCH(QString, nachher);
         TForm1 f;
-        auto* e = qobject_cast<QLineEdit*>(control(f, feld));
+        auto* e = qobject_cast<QLineEdit*>(steuerelement(f, feld));
         QVERIFY(e);
         e->setText(vorher);
         e->setCursorPosition(cursor);
@@ -87,7 +87,7 @@ class TestFensterbedienung : public QObject {
         QFETCH(QString, eingabe);
         QFETCH(QString, nachher);
         TForm1 f;
-        auto* e = qobject_cast<QLineEdit*>(control(f, feld));
+        auto* e = qobject_cast<QLineEdit*>(steuerelement(f, feld));
         QVERIFY(e);
         e->setText(vorher);
         e->setCursorPosition(cursor);
@@ -116,7 +116,7 @@ class TestFensterbedienung : public QObject {
         QFETCH(QString, liste);
         QFETCH(QString, eingabe);
         TForm1 f;
-        auto* c = qobject_cast<QComboBox*>(control(f, liste));
+        auto* c = qobject_cast<QComboBox*>(steuerelement(f, liste));
         QVERIFY(c);
         QCOMPARE(c->currentIndex(), -1);
         QCOMPARE(c->currentText(), QString());
@@ -144,7 +144,7 @@ class TestFensterbedienung : public QObject {
         TForm1 f;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        control(f, folge.first())->setFocus();
+        steuerelement(f, folge.first())->setFocus();
         QStringList gesehen{namevon(f, QApplication::focusWidget())};
         for (qsizetype i = 0; i < folge.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(),
@@ -200,7 +200,7 @@ class TestFensterbedienung : public QObject {
             spione.push_back(std::make_unique<QSignalSpy>(k, &QPushButton::clicked));
         }
         QCOMPARE(spione.size(), size_t(4));
-        QWidget* w = control(f, feld);
+        QWidget* w = steuerelement(f, feld);
         w->setFocus();
         QCOMPARE(namevon(f, QApplication::focusWidget()), feld);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
@@ -227,14 +227,14 @@ class TestFensterbedienung : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(&f));
         std::map<QString, std::unique_ptr<QSignalSpy>> spione;
         for (const char* name : {"btnb1", "btnweitere", "btnaendern", "btnloeschen"})
-            spione[name] = std::make_unique<QSignalSpy>(static_cast<QPushButton*>(control(f, name)),
-                                                        &QPushButton::clicked);
+            spione[name] = std::make_unique<QSignalSpy>(
+                static_cast<QPushButton*>(steuerelement(f, name)), &QPushButton::clicked);
         QTimer schliesser;
         connect(&schliesser, &QTimer::timeout, [] {
             if (QWidget* w = QApplication::activeModalWidget()) w->close();
         });
         schliesser.start(10);
-        QWidget* k = control(f, knopf);
+        QWidget* k = steuerelement(f, knopf);
         k->setFocus();
         QCOMPARE(QApplication::focusWidget(), k);
         QTest::keyClick(k, Qt::Key(taste),

@@ -179,7 +179,7 @@ class TestFensterlayout : public QObject {
         QFETCH(QColor, grund);
 
         TForm1 f;
-        QWidget* w = control(f, QTest::currentDataTag());
+        QWidget* w = steuerelement(f, QTest::currentDataTag());
         QVERIFY(w);
         QVERIFY2(w->inherits(qPrintable(art)), w->metaObject()->className());
         QCOMPARE(w->mapTo(&f, QPoint()), ort);
@@ -227,7 +227,7 @@ class TestFensterlayout : public QObject {
     void handzeiger() {
         QFETCH(bool, hand);
         TForm1 f;
-        QWidget* w = control(f, QTest::currentDataTag());
+        QWidget* w = steuerelement(f, QTest::currentDataTag());
         QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, hand);
     }
 
@@ -240,7 +240,7 @@ class TestFensterlayout : public QObject {
     void eintraegepassen() {
         QFETCH(QString, liste);
         TForm1 f;
-        auto* c = qobject_cast<QComboBox*>(control(f, liste));
+        auto* c = qobject_cast<QComboBox*>(steuerelement(f, liste));
         QVERIFY(c);
         QStyleOptionComboBox option;
         option.initFrom(c);
@@ -266,7 +266,7 @@ class TestFensterlayout : public QObject {
         const QObjectList kinder = f.children();
         qsizetype vorher = -1;
         for (const QString& name : namen) {
-            const qsizetype stelle = kinder.indexOf(control(f, name));
+            const qsizetype stelle = kinder.indexOf(steuerelement(f, name));
             QVERIFY2(stelle > vorher, qPrintable(name));
             vorher = stelle;
         }
@@ -330,7 +330,7 @@ class TestFensterlayout : public QObject {
         TForm1 f;
         const QImage bild = f.Image1->pixmap().toImage();
         const QRect r =
-            imfenster(control(f, QTest::currentDataTag()), f).translated(-f.Image1->pos());
+            imfenster(steuerelement(f, QTest::currentDataTag()), f).translated(-f.Image1->pos());
         constexpr int toleranz = 20;
         const QPoint innen[] = {r.topLeft() + QPoint(3, 3), r.topRight() + QPoint(-3, 3),
                                 r.bottomLeft() + QPoint(3, -3), r.bottomRight() + QPoint(-3, -3)};

@@ -56,7 +56,7 @@ class TestFensterskalierung : public QObject {
     void schrifthoehen() {
         QFETCH(int, hoehe);
         TForm1 f;
-        QWidget* w = control(f, QTest::currentDataTag());
+        QWidget* w = steuerelement(f, QTest::currentDataTag());
         QVERIFY(w);
         QCOMPARE(QFontInfo(w->font()).pixelSize(), hoehe);
     }

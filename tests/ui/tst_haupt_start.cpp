@@ -2,11 +2,11 @@
 #include "files/logproben.h"
 #include "files/schreibschutz.h"
 #include "files/startlesung.h"
+#include "ui/boxfaenger.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 
 #include <sys/stat.h>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -17,24 +17,6 @@
 #include <QTest>
 
 namespace {
-
-// Notes every message box as it is shown ("Fehler: ..." or "Hinweis: ...")
-// and answers it with OK from inside its own event loop, as a user would.
-class Boxfaenger : public QObject {
-  public:
-    QStringList boxen;
-
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
-        auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (box && ereignis->type() == QEvent::Show) {
-            const bool fehler = box->icon() == QMessageBox::Critical;
-            boxen << QString(fehler ? "Fehler: " : "Hinweis: ") + box->text();
-            QMetaObject::invokeMethod(
-                box, [box] { box->button(QMessageBox::Ok)->click(); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 QsoListe liste(int anzahl) {
     QsoListe qsos;
@@ -70,11 +52,12 @@ class TestHauptStart : public QObject {
     QTemporaryDir ordner_;
     QString vorher_;
     QByteArray heimvorher_;
-    Boxfaenger faenger_;
+    // Every message box as it was shown, "Fehler: ..." or "Hinweis: ...";
+    // each is answered with OK.
+    QStringList boxen_;
+    Boxfaenger faenger_{[this](QMessageBox& box) { boxen_ << boxart(box) + ": " + box.text(); }};
 
   private slots:
-    void initTestCase() { qApp->installEventFilter(&faenger_); }
-
     void init() {
         vorher_ = QDir::currentPath();
         heimvorher_ = qgetenv("HOME");
@@ -82,7 +65,7 @@ class TestHauptStart : public QObject {
         QVERIFY(QDir::setCurrent(ordner_.path()));
         QVERIFY(QDir().mkdir("heim"));
         qputenv("HOME", ordner_.filePath("heim").toLocal8Bit());
-        faenger_.boxen.clear();
+        boxen_.clear();
     }
     void cleanup() {
         QDir::setCurrent(vorher_);
@@ -136,11 +119,10 @@ class TestHauptStart : public QObject {
         zeigeanstehendeboxen();
         QCOMPARE(form.ldkliste, ldkzeilen);
         QCOMPARE(form.qsos.count(), qsos);
-        QCOMPARE(faenger_.boxen.size(), boxen.size());
+        QCOMPARE(boxen_.size(), boxen.size());
         for (int i = 0; i < boxen.size(); ++i)
-            QVERIFY2(faenger_.boxen[i].startsWith("Fehler: ") &&
-                         faenger_.boxen[i].contains("„" + boxen[i] + "“"),
-                     qPrintable(faenger_.boxen[i]));
+            QVERIFY2(boxen_[i].startsWith("Fehler: ") && boxen_[i].contains("„" + boxen[i] + "“"),
+                     qPrintable(boxen_[i]));
         // The first view is built whatever failed: it lists what was read.
         QCOMPARE(form.eingabe.B1, QString());
         QCOMPARE(form.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(qsos));
@@ -167,10 +149,10 @@ class TestHauptStart : public QObject {
         form.FormCreate();
         zeigeanstehendeboxen();
         QCOMPARE(form.qsos.count(), dateien.contains("LDK.ADI") ? 1 : 0);
-        QCOMPARE(faenger_.boxen.size(), genannt.isEmpty() ? 0 : 1);
+        QCOMPARE(boxen_.size(), genannt.isEmpty() ? 0 : 1);
         for (const QString& d : genannt)
-            QVERIFY2(faenger_.boxen[0].startsWith("Hinweis: ") && faenger_.boxen[0].contains(d),
-                     qPrintable(faenger_.boxen[0]));
+            QVERIFY2(boxen_[0].startsWith("Hinweis: ") && boxen_[0].contains(d),
+                     qPrintable(boxen_[0]));
     }
 
     void endeeigenedatei() {
@@ -180,7 +162,7 @@ class TestHauptStart : public QObject {
         form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
         form.qsos.remove(0);
         form.FormDestroy();
-        QCOMPARE(faenger_.boxen, QStringList());
+        QCOMPARE(boxen_, QStringList());
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"LDK.ADI"});
         QCOMPARE(inhalt("LDK.ADI"), geschrieben(form.qsos));
     }
@@ -190,10 +172,9 @@ class TestHauptStart : public QObject {
         TForm1 form;
         form.FormCreate();
         form.FormDestroy();
-        QCOMPARE(faenger_.boxen.size(), 1);
-        QVERIFY2(faenger_.boxen[0].startsWith("Hinweis: ") &&
-                     faenger_.boxen[0].contains("„LDK-alt-1.ADI“"),
-                 qPrintable(faenger_.boxen[0]));
+        QCOMPARE(boxen_.size(), 1);
+        QVERIFY2(boxen_[0].startsWith("Hinweis: ") && boxen_[0].contains("„LDK-alt-1.ADI“"),
+                 qPrintable(boxen_[0]));
         QCOMPARE(inhalt("LDK-alt-1.ADI"), fremd);
         QCOMPARE(zeilen(form.qsos), QStringList{"DL9ABC"});
         QCOMPARE(inhalt("LDK.ADI"), geschrieben(form.qsos));
@@ -207,15 +188,13 @@ class TestHauptStart : public QObject {
         form.FormCreate();
         zeigeanstehendeboxen();
         form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
-        faenger_.boxen.clear();
+        boxen_.clear();
         form.FormDestroy();
-        QCOMPARE(faenger_.boxen.size(), 2);
-        QVERIFY2(
-            faenger_.boxen[0].startsWith("Fehler: ") && faenger_.boxen[0].contains("„LDK.ADI“"),
-            qPrintable(faenger_.boxen[0]));
-        QVERIFY2(faenger_.boxen[1].startsWith("Hinweis: ") &&
-                     faenger_.boxen[1].contains("„LDK-neu-1.ADI“"),
-                 qPrintable(faenger_.boxen[1]));
+        QCOMPARE(boxen_.size(), 2);
+        QVERIFY2(boxen_[0].startsWith("Fehler: ") && boxen_[0].contains("„LDK.ADI“"),
+                 qPrintable(boxen_[0]));
+        QVERIFY2(boxen_[1].startsWith("Hinweis: ") && boxen_[1].contains("„LDK-neu-1.ADI“"),
+                 qPrintable(boxen_[1]));
         QVERIFY(QFileInfo("LDK.ADI").isDir());
         QCOMPARE(inhalt("LDK-neu-1.ADI"), geschrieben(form.qsos));
     }
@@ -236,12 +215,12 @@ class TestHauptStart : public QObject {
             form.FormDestroy();
         }
         const QString rettung = QDir(qEnvironmentVariable("HOME")).filePath("LDK-Rettung-1.ADI");
-        QCOMPARE(faenger_.boxen.size(), 2);
-        QVERIFY2(faenger_.boxen[0].startsWith("Fehler: ") && faenger_.boxen[0].contains("LDK.ADI"),
-                 qPrintable(faenger_.boxen[0]));
-        QVERIFY2(faenger_.boxen[1].startsWith("Hinweis: ") &&
-                     faenger_.boxen[1].contains(QDir::toNativeSeparators(rettung)),
-                 qPrintable(faenger_.boxen[1]));
+        QCOMPARE(boxen_.size(), 2);
+        QVERIFY2(boxen_[0].startsWith("Fehler: ") && boxen_[0].contains("LDK.ADI"),
+                 qPrintable(boxen_[0]));
+        QVERIFY2(boxen_[1].startsWith("Hinweis: ") &&
+                     boxen_[1].contains(QDir::toNativeSeparators(rettung)),
+                 qPrintable(boxen_[1]));
         QCOMPARE(inhalt("LDK.ADI"), alt);
         QsoListe gerettet;
         ladeqsos(gerettet, rettung);

@@ -30,15 +30,11 @@ QString lang(const QString& stueck, int laenge = zehntausend) {
     return text.left(laenge);
 }
 
-QLineEdit* textfeld(TForm1& f, const QString& name) {
-    return qobject_cast<QLineEdit*>(steuerelement(f, name));
-}
-
 void gibin(QLineEdit* feld, const QString& text, bool einfuegen) {
     if (!einfuegen) return schreibe(feld, text);
-    klick(feld);
+    SCHRITT(klick(feld));
     QGuiApplication::clipboard()->setText(text);
-    taste(Qt::Key_A, Qt::ControlModifier);
+    SCHRITT(taste(Qt::Key_A, Qt::ControlModifier));
     taste(Qt::Key_V, Qt::ControlModifier);
 }
 
@@ -77,10 +73,11 @@ class TestLangeEingaben : public QObject {
         TForm1 f;
         QVERIFY(starte(f));
         QLineEdit* e = textfeld(f, feld);
-        gibin(e, text, einfuegen);
+        SCHRITT(gibin(e, text, einfuegen));
         QCOMPARE(e->text(), text);
 
         const Meldung m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(m.gezeigt, fehler);
         if (fehler) QCOMPARE(m.text, QStringLiteral("Fehler bei Bereichsprüfung."));
         QCOMPARE(e->text(), danach);
@@ -88,6 +85,7 @@ class TestLangeEingaben : public QObject {
         // The window goes on: a save is checked and refused like any other
         // incomplete entry, and stores nothing.
         const Meldung pruefung = mitmeldung(f, [&] { klick(f.btnb1); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(pruefung.gezeigt);
         QVERIFY(pruefung.text != m.text);
         QCOMPARE(f.qsos.count(), 0);
@@ -108,6 +106,7 @@ class TestLangeEingaben : public QObject {
         // More than the longest text a field takes.
         const QString text(40000, u'X');
         const Meldung m = mitmeldung(f, [&] { gibin(e, text, true); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(m.gezeigt);
         QVERIFY2(m.text.contains(QString::number(e->maxLength())), qPrintable(m.text));
         QCOMPARE(e->text(), text.left(e->maxLength()));

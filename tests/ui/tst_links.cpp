@@ -26,7 +26,7 @@
 namespace {
 
 // The grid's header row counts as part of the grid for the mouse.
-QWidget* steuerelement(const TForm1& f, const QString& name) {
+QWidget* mausteil(const TForm1& f, const QString& name) {
     if (name == u"kopfzeile") return f.grid->horizontalHeader();
     return fensterteile(f).value(name);
 }
@@ -40,7 +40,7 @@ QPoint flaeche(const TForm1& f) {
 // picture is seen in its left margin, beside the entry panel.
 QPoint punkt(const TForm1& f, const QString& name) {
     if (name == "flaeche") return flaeche(f);
-    const QWidget* w = steuerelement(f, name);
+    const QWidget* w = mausteil(f, name);
     if (name == "Image1") return w->mapTo(&f, QPoint(3, w->height() / 2));
     return w->mapTo(&f, w->rect().center());
 }
@@ -48,7 +48,7 @@ QPoint punkt(const TForm1& f, const QString& name) {
 bool liegtoben(const TForm1& f, const QString& name, QPoint p) {
     const QWidget* oben = f.childAt(p);
     if (name == "flaeche") return oben == nullptr;
-    const QWidget* w = steuerelement(f, name);
+    const QWidget* w = mausteil(f, name);
     return oben == w || w->isAncestorOf(oben);
 }
 

@@ -70,10 +70,10 @@ class TestListenansicht : public QObject {
         QFETCH(QStringList, treffer);
         TForm1 f;
         QVERIFY(starte(f, fixture()));
-        bediene(f, f.lsuchen);
+        SCHRITT(bediene(f, f.lsuchen));
         QCOMPARE(f.pcaptionoben->text(), QStringLiteral("QSO suchen"));
-        gibein(f, kriterien);
-        bediene(f, f.btnb1);
+        SCHRITT(gibein(f, kriterien));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f, 2), treffer);
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(treffer.size()));
         QCOMPARE(felder(f), (QStringList{"", "", "", "", "", "-", "-"}));
@@ -84,19 +84,19 @@ class TestListenansicht : public QObject {
     void sucheMitAendernUndLoeschen() {
         TForm1 f;
         QVERIFY(starte(f, fixture()));
-        bediene(f, f.lsuchen);
-        schreibe(f.ecall, "ab");
-        bediene(f, f.btnb1);
+        SCHRITT(bediene(f, f.lsuchen));
+        SCHRITT(schreibe(f.ecall, "ab"));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f, 2), (QStringList{"1|DL1ABC", "3|AB1XY"}));
         klickzeile(f, 2);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(f.ecall->text(), QStringLiteral("AB1XY"));
         QCOMPARE(f.eingabe.qsonummer, 2);
-        bediene(f, f.lsuchen);
-        schreibe(f.ecall, "ab");
-        bediene(f, f.btnb1);
+        SCHRITT(bediene(f, f.lsuchen));
+        SCHRITT(schreibe(f.ecall, "ab"));
+        SCHRITT(bediene(f, f.btnb1));
         klickzeile(f, 1);
-        bediene(f, f.btnloeschen);
+        SCHRITT(bediene(f, f.btnloeschen));
         QCOMPARE(zeilen(f, 2), (QStringList{"3|DL9XYZ", "2|AB1XY", "1|DK2BCD"}));
     }
 
@@ -124,7 +124,7 @@ class TestListenansicht : public QObject {
         for (int r = n + 1; r <= zeilenzahl; ++r) QCOMPARE(zelle(f, r, 0), QString());
         // The last listed row leads to the oldest QSO.
         klickzeile(f, n);
-        bediene(f, f.btnaendern);
+        SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(f.eingabe.qsonummer, 0);
         QCOMPARE(f.ecall->text(), QStringLiteral("C0"));
     }
@@ -132,8 +132,8 @@ class TestListenansicht : public QObject {
     void langeSucheAeltesteZuerst() {
         TForm1 f;
         QVERIFY(starte(f, langeslog(1500)));
-        bediene(f, f.lsuchen);
-        bediene(f, f.btnb1);
+        SCHRITT(bediene(f, f.lsuchen));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( 1500 QSO )"));
         QCOMPARE(f.grid->model()->rowCount(), 1500);
         for (int r = 1; r <= 1500; ++r) QCOMPARE(zelle(f, r, 0), QString::number(r));
@@ -164,18 +164,18 @@ class TestListenansicht : public QObject {
         klickzeile(f, zeile);
         QCOMPARE(aktuellezeile(f), zeile);
         if (aktion == u"speichern") {
-            gibein(f, {"dl1abc", "k02", "bad homburg", "1.2.23", "1234", "20 m", "SSB"});
-            bediene(f, f.btnb1);
+            SCHRITT(gibein(f, {"dl1abc", "k02", "bad homburg", "1.2.23", "1234", "20 m", "SSB"}));
+            SCHRITT(bediene(f, f.btnb1));
             QCOMPARE(f.qsos.count(), n + 1);
         } else if (aktion == u"aendern") {
-            bediene(f, f.btnaendern);
+            SCHRITT(bediene(f, f.btnaendern));
         } else if (aktion == u"loeschen") {
-            bediene(f, f.btnloeschen);
+            SCHRITT(bediene(f, f.btnloeschen));
             QCOMPARE(f.qsos.count(), n - 1);
         } else {
-            bediene(f, f.lsuchen);
-            schreibe(f.ecall, "c14");
-            bediene(f, f.btnb1);
+            SCHRITT(bediene(f, f.lsuchen));
+            SCHRITT(schreibe(f.ecall, "c14"));
+            SCHRITT(bediene(f, f.btnb1));
             QCOMPARE(f.grid->model()->rowCount(), 999);
         }
         QCOMPARE(aktuellezeile(f), danach);
@@ -205,8 +205,8 @@ class TestListenansicht : public QObject {
         QVERIFY(starte(f, langeslog(zeile > 999 ? 1200 : 100)));
         if (aktion == u"suchen") {
             // A search listing longer than the grid, or as long, oldest first.
-            bediene(f, f.lsuchen);
-            bediene(f, f.btnb1);
+            SCHRITT(bediene(f, f.lsuchen));
+            SCHRITT(bediene(f, f.btnb1));
         }
         klickzeile(f, zeile);
         QScrollBar* leiste = f.grid->verticalScrollBar();
@@ -214,18 +214,18 @@ class TestListenansicht : public QObject {
         const QModelIndex erste = f.grid->model()->index(oben - 1, 0);
         QCOMPARE(f.grid->indexAt(QPoint(1, 1)), erste);
         if (aktion == u"speichern") {
-            gibein(f, {"dl1neu", "k02", "ort", "1.2.23", "1234", "20 m", "SSB"});
-            bediene(f, f.btnb1);
+            SCHRITT(gibein(f, {"dl1neu", "k02", "ort", "1.2.23", "1234", "20 m", "SSB"}));
+            SCHRITT(bediene(f, f.btnb1));
             QCOMPARE(zelle(f, 1, 1), QStringLiteral("DL1NEU"));
         } else if (aktion == u"aendern") {
-            bediene(f, f.btnaendern);
-            schreibe(f.ecall, "dl1neu");
-            bediene(f, f.btnb1);
+            SCHRITT(bediene(f, f.btnaendern));
+            SCHRITT(schreibe(f.ecall, "dl1neu"));
+            SCHRITT(bediene(f, f.btnb1));
         } else if (aktion == u"loeschen") {
-            bediene(f, f.btnloeschen);
+            SCHRITT(bediene(f, f.btnloeschen));
         } else {
-            bediene(f, f.lsuchen);
-            bediene(f, f.btnb1);
+            SCHRITT(bediene(f, f.lsuchen));
+            SCHRITT(bediene(f, f.btnb1));
         }
         QCoreApplication::processEvents();
         QCOMPARE(leiste->value(), oben - 1);

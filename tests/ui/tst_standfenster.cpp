@@ -104,7 +104,7 @@ class TestStandfenster : public QObject {
         const QImage bild = QImage(":/haupt/hintergrund.jpg").copy(ort.translated(-21, -8));
         QCOMPARE(f.grab(ort).toImage().convertToFormat(bild.format()), bild);
         QVERIFY(!f.standfenster);
-        klick(f.lkreiswimpel);
+        SCHRITT(klick(f.lkreiswimpel));
         QVERIFY(f.standfenster && QTest::qWaitForWindowExposed(f.standfenster));
         QCOMPARE(erstesumme(*f.standfenster),
                  QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
@@ -149,7 +149,7 @@ class TestStandfenster : public QObject {
         QCOMPARE(s.emodefilter->currentText(), mode);
         s.esortierung->setCurrentIndex(s.esortierung->findText(sortierung));
         QCOMPARE(s.esortierung->currentText(), sortierung);
-        if (nurfehlende) klick(s.cbfehlende);
+        if (nurfehlende) SCHRITT(klick(s.cbfehlende));
         QCOMPARE(s.cbfehlende->isChecked(), nurfehlende);
         QCOMPARE(erstesumme(s), summe);
         QStringList gezeigt;
@@ -215,6 +215,7 @@ class TestStandfenster : public QObject {
         const QString unmoeglich = ordner.filePath("fehlt/stand.html");
         s.dateiwahl = [&](const QString&, const QString&, const QString&) { return unmoeglich; };
         const Meldung m = mitmeldung(f, [&] { klick(s.btnhtml); });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(m.gezeigt);
         QCOMPARE(m.titel, QStringLiteral("Kreiswimpel"));
         QVERIFY2(m.text.contains(unmoeglich), qPrintable(m.text));
@@ -232,8 +233,8 @@ class TestStandfenster : public QObject {
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
 
-        gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"});
-        bediene(f, f.btnb1);
+        SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
+        SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(f.qsos.count(), 6);
         QVERIFY(s.isVisible());
         QCOMPARE(erstesumme(s), QStringLiteral("3 von 5 Kreisen gearbeitet (60,0 %)"));
@@ -241,15 +242,15 @@ class TestStandfenster : public QObject {
 
         // Row 1 is the newest QSO, K03: changed to K11.
         klickzeile(f, 1);
-        bediene(f, f.btnaendern);
-        schreibe(f.eldk, "K11");
-        bediene(f, f.btnb1);
+        SCHRITT(bediene(f, f.btnaendern));
+        SCHRITT(schreibe(f.eldk, "K11"));
+        SCHRITT(bediene(f, f.btnb1));
         QVERIFY(zeilemit(s, "K03").endsWith("|0|0"));
         QVERIFY(zeilemit(s, "K11").endsWith("|1|1"));
 
         s.close();
         klickzeile(f, 1);
-        bediene(f, f.btnloeschen);
+        SCHRITT(bediene(f, f.btnloeschen));
         QCOMPARE(f.qsos.count(), 5);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -12,8 +12,8 @@ namespace {
 // left with Tab, the lists by typing, "Speichern" pressed with Enter.
 void tippeqso(TForm1& f, const Eingabe& e) {
     for (const QString& text : {e.call, e.ldk, e.standort, e.datum, e.zeit, e.band, e.mode}) {
-        tippe(text);
-        taste(Qt::Key_Tab);
+        SCHRITT(tippe(text));
+        SCHRITT(taste(Qt::Key_Tab));
     }
     QCOMPARE(QApplication::focusWidget(), f.btnb1);
     taste(Qt::Key_Return);
@@ -40,9 +40,9 @@ class TestTastatur : public QObject {
         TForm1 f;
         QVERIFY(starte(f));
         f.ecall->setFocus();
-        tippeqso(f, {"dl1abc", "k01", "bad homburg", "1.2.23", "1234", "20", "s"});
+        SCHRITT(tippeqso(f, {"dl1abc", "k01", "bad homburg", "1.2.23", "1234", "20", "s"}));
         QCOMPARE(QApplication::focusWidget(), f.ecall);
-        tippeqso(f, {"dk2bcd", "k02", "hamburg", "1.02.2023", "930", "22", "f"});
+        SCHRITT(tippeqso(f, {"dk2bcd", "k02", "hamburg", "1.02.2023", "930", "22", "f"}));
         QCOMPARE(QApplication::focusWidget(), f.ecall);
         QCOMPARE(zeilen(f), (QStringList{"2|DK2BCD|K02|Hamburg|01.02.2023|09:30|2 m|FM",
                                          "1|DL1ABC|K01|Bad Homburg|01.02.2023|12:34|20 m|SSB"}));
@@ -52,6 +52,7 @@ class TestTastatur : public QObject {
         const Meldung m = mitmeldung(f, [&] {
             tippeqso(f, {"df3cd", "k01", "usingen", "2.2.23", "1000", "20", "s"});
         });
+        if (QTest::currentTestFailed()) return;
         QVERIFY(m.gezeigt);
         QCOMPARE(m.titel, QStringLiteral("Fehler"));
         QCOMPARE(m.fokusimfenster, f.eldk);
@@ -99,13 +100,13 @@ class TestTastatur : public QObject {
         QVERIFY(starte(f, dreiqsos()));
         if (ansicht == u"aendern") {
             klickzeile(f, 2);
-            bediene(f, f.btnaendern);
+            SCHRITT(bediene(f, f.btnaendern));
             QCOMPARE(f.ecall->text(), QStringLiteral("DL2BBB"));
         } else {
-            schreibe(f.ecall, "dl9xyz");
+            SCHRITT(schreibe(f.ecall, "dl9xyz"));
         }
         steuerelement(f, fokus)->setFocus();
-        taste(Qt::Key_F, Qt::ControlModifier);
+        SCHRITT(taste(Qt::Key_F, Qt::ControlModifier));
         QCOMPARE(f.pcaptionoben->text(), QStringLiteral("QSO suchen"));
         QCOMPARE(f.btnb1->text(), QStringLiteral("suchen"));
         QCOMPARE(felder(f), (QStringList{"", "", "", "", "", "-", "-"}));
@@ -114,8 +115,8 @@ class TestTastatur : public QObject {
 
         // In the search view the link is hidden, and Ctrl+F keeps the
         // criteria typed so far.
-        tippe("dl2");
-        taste(Qt::Key_F, Qt::ControlModifier);
+        SCHRITT(tippe("dl2"));
+        SCHRITT(taste(Qt::Key_F, Qt::ControlModifier));
         QCOMPARE(f.ecall->text(), QStringLiteral("DL2"));
         QCOMPARE(zeilen(f, 2).size(), 3);
     }
@@ -142,10 +143,10 @@ class TestTastatur : public QObject {
         TForm1 f;
         QVERIFY(starte(f, dreiqsos()));
         klickzeile(f, 2);
-        if (aktion == u"ok" || aktion == u"aendern") bediene(f, f.btnaendern);
-        if (aktion == u"suchen" || aktion == u"lsuchen") bediene(f, f.lsuchen);
-        if (aktion == u"ok" || aktion == u"suchen") bediene(f, f.btnb1);
-        if (aktion == u"loeschen") bediene(f, f.btnloeschen);
+        if (aktion == u"ok" || aktion == u"aendern") SCHRITT(bediene(f, f.btnaendern));
+        if (aktion == u"suchen" || aktion == u"lsuchen") SCHRITT(bediene(f, f.lsuchen));
+        if (aktion == u"ok" || aktion == u"suchen") SCHRITT(bediene(f, f.btnb1));
+        if (aktion == u"loeschen") SCHRITT(bediene(f, f.btnloeschen));
         QCOMPARE(namevon(f, QApplication::focusWidget()), ziel);
     }
 };

@@ -66,7 +66,7 @@ class TestTastenauswahl : public QObject {
         QVERIFY(starte(f));
         QComboBox* c = ::liste(f, liste);
         c->setFocus();
-        tippemitpausen(c, eintrag);
+        SCHRITT(tippemitpausen(c, eintrag));
         QCOMPARE(c->currentText(), eintrag);
         QVERIFY(!c->view()->isVisible());
     }
@@ -119,7 +119,7 @@ class TestTastenauswahl : public QObject {
         QComboBox* c = ::liste(f, liste);
         c->setCurrentIndex(c->findText(vorher));
         c->setFocus();
-        tippemitpausen(c, folge);
+        SCHRITT(tippemitpausen(c, folge));
         QCOMPARE(c->currentText(), nachher);
         QVERIFY(!c->view()->isVisible());
     }

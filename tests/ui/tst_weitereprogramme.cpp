@@ -1,6 +1,7 @@
 // Mouse input goes through the window, as a user's would.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "ui/fensterteile.h"
 #include "ui/oeffnerprobe.h"
 #include "ui/weitereprogramme.h"
 
@@ -13,18 +14,8 @@
 
 namespace {
 
-QWidget* element(const Tweitereprogramme& w, const QString& name) {
-    const QHash<QString, QWidget*> elemente{{"Image1", w.Image1},
-                                            {"SpeedButton1", w.SpeedButton1},
-                                            {"SpeedButton2", w.SpeedButton2},
-                                            {"SpeedButton3", w.SpeedButton3},
-                                            {"Label1", w.Label1},
-                                            {"SpeedButton4", w.SpeedButton4}};
-    return elemente.value(name);
-}
-
 QPushButton* knopf(const Tweitereprogramme& w, const QString& name) {
-    return qobject_cast<QPushButton*>(element(w, name));
+    return qobject_cast<QPushButton*>(steuerelement(w, name));
 }
 
 const QColor fensterfarbe{159, 168, 207};
@@ -104,7 +95,7 @@ class TestWeitereprogramme : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, platz);
         Tweitereprogramme w;
-        QWidget* e = element(w, name);
+        QWidget* e = steuerelement(w, name);
         QCOMPARE(e->geometry(), platz);
         QCOMPARE(e->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(e->font().pixelSize(), 11);
@@ -191,7 +182,7 @@ class TestWeitereprogramme : public QObject {
         QFETCH(QPoint, punkt);
         QFETCH(QString, name);
         Tweitereprogramme w;
-        QCOMPARE(w.childAt(punkt), element(w, name));
+        QCOMPARE(w.childAt(punkt), steuerelement(w, name));
     }
 
     // Only the title bar closes the window; no key closes it or presses a

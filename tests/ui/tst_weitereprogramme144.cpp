@@ -1,6 +1,7 @@
 // The other-programs window on a screen of 144 dpi (150 %). The program
 // switches Qt's own scaling off, so the window scales itself, by 144 / 96.
 #include "app/skalierung.h"
+#include "ui/fensterteile.h"
 #include "ui/weitereprogramme.h"
 
 #include <QApplication>
@@ -35,13 +36,7 @@ class TestWeitereprogramme144 : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, platz);
         Tweitereprogramme w;
-        const QHash<QString, QWidget*> elemente{{"Image1", w.Image1},
-                                                {"SpeedButton1", w.SpeedButton1},
-                                                {"SpeedButton2", w.SpeedButton2},
-                                                {"SpeedButton3", w.SpeedButton3},
-                                                {"Label1", w.Label1},
-                                                {"SpeedButton4", w.SpeedButton4}};
-        QWidget* e = elemente.value(name);
+        QWidget* e = steuerelement(w, name);
         QCOMPARE(e->geometry(), platz);
         QCOMPARE(e->font().pixelSize(), 17);
         QCOMPARE(e->font().family(), QStringLiteral("MS Sans Serif"));

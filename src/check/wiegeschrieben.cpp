@@ -1,4 +1,4 @@
-#include "files/wiegeschrieben.h"
+#include "check/wiegeschrieben.h"
 
 #include "text/codepage.h"
 

@@ -1,0 +1,195 @@
+#include "fenster_treiber.h"
+
+#include "ui/haupt.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+long long epoche_us() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+double ms_seit(std::chrono::steady_clock::time_point von) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - von)
+        .count();
+}
+
+// The texts of the program's message boxes on the screen.
+std::string meldungen() {
+    std::string texte;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            texte += " – Meldung: " + box->text().simplified().toStdString();
+    return texte;
+}
+
+void* xcbverbindung() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A field's text as typed, and a choice's item.
+void fuelle(TForm1& f, const QString& call, const QString& ldk) {
+    f.ecall->setText(call);
+    f.eldk->setText(ldk);
+    f.estandort->setText(QStringLiteral("Bad Homburg"));
+    f.edatum->setText(QStringLiteral("01.02.2023"));
+    f.ezeit->setText(QStringLiteral("12:34"));
+    f.eband->setCurrentIndex(5);
+    f.emode->setCurrentIndex(2);
+}
+
+// The first row of the grid, made the current one without a click.
+void ersteszeile(TForm1& f) {
+    f.grid->setCurrentIndex(f.grid->model()->index(0, 0));
+}
+
+}  // namespace
+
+Fenstertreiber::Fenstertreiber(bool mitaktionen) {
+    if (!eingabe_.fehlt().empty()) gescheitert(eingabe_.fehlt());
+    plane(mitaktionen);
+}
+
+void Fenstertreiber::plane(bool mitaktionen) {
+    // A click on the grid's second row, which only chooses it.
+    schritte_.push_back({"erstklick", [this] { return form_->grid->viewport(); },
+                         [this] { return form_->grid->currentIndex().row() == 1; }});
+    if (!mitaktionen) return;
+    for (const char* name : {"speichern", "speichern2"}) {
+        schritte_.push_back({name,
+                             [this] {
+                                 const QString code = QStringLiteral("ZZ%1").arg(schritt_);
+                                 form_->ldkliste << code + QStringLiteral(";Neu");
+                                 fuelle(*form_, QStringLiteral("DL1NEU"), code);
+                                 anzahl_ = form_->qsos.count();
+                                 return form_->btnb1;
+                             },
+                             [this] { return form_->qsos.count() == anzahl_ + 1; }});
+    }
+    schritte_.push_back({"aendern_ansicht",
+                         [this] {
+                             ersteszeile(*form_);
+                             return form_->btnaendern;
+                         },
+                         [this] { return form_->btnb1->text() == u"OK"; }});
+    schritte_.push_back({"aendern",
+                         [this] {
+                             form_->ecall->setText(QStringLiteral("DL2NEU"));
+                             return form_->btnb1;
+                         },
+                         [this] { return form_->btnb1->text() == u"Speichern"; }});
+    schritte_.push_back({"loeschen",
+                         [this] {
+                             ersteszeile(*form_);
+                             anzahl_ = form_->qsos.count();
+                             return form_->btnloeschen;
+                         },
+                         [this] { return form_->qsos.count() == anzahl_ - 1; }});
+    schritte_.push_back({"suchen_ansicht", [this] { return form_->lsuchen; },
+                         [this] { return form_->btnb1->text() == u"suchen"; }});
+    schritte_.push_back({"suchen",
+                         [this] {
+                             form_->ecall->setText(QStringLiteral("AB"));
+                             return form_->btnb1;
+                         },
+                         // The search's listing comes with the entry view.
+                         [this] { return form_->btnb1->text() == u"Speichern"; }});
+}
+
+bool Fenstertreiber::eventFilter(QObject* objekt, QEvent* ereignis) {
+    const QEvent::Type art = ereignis->type();
+    if (!form_ && art == QEvent::Paint && objekt->isWidgetType()) {
+        if (auto* f = qobject_cast<TForm1*>(static_cast<QWidget*>(objekt)->window())) {
+            if (objekt == f->grid->viewport()) {
+                form_ = f;
+                QTimer::singleShot(0, this, [this] { naechster(); });
+            }
+        }
+    } else if (wartet_ && art == QEvent::MouseButtonRelease && objekt == ziel_) {
+        geklickt_ = true;
+    } else if (geklickt_ && art == QEvent::Paint && form_ && objekt == form_->grid->viewport()) {
+        geklickt_ = false;
+        wartet_ = false;
+        // After the paint the window's picture goes to the X server, within
+        // the same pass of the event loop.
+        QTimer::singleShot(0, this, [this] { beantwortet(); });
+    }
+    return false;
+}
+
+void Fenstertreiber::naechster() {
+    if (schritt_ == schritte_.size()) {
+        schliesse();
+        return;
+    }
+    QWidget* ziel = schritte_[schritt_].vorbereiten();
+    // The pointer is brought over the target first, so that the hover
+    // paints are done before the clock starts.
+    QPoint punkt = ziel->rect().center();
+    if (ziel == form_->grid->viewport())
+        punkt = form_->grid->visualRect(form_->grid->model()->index(1, 1)).center();
+    const QPoint global = ziel->mapToGlobal(punkt);
+    eingabe_.zeige(global.x(), global.y());
+    QTimer::singleShot(30, this, [this, ziel] { klicke(ziel); });
+}
+
+void Fenstertreiber::klicke(QWidget* ziel) {
+    ziel_ = ziel;
+    wartet_ = true;
+    geklickt_ = false;
+    gesendet_ = std::chrono::steady_clock::now();
+    eingabe_.klick();
+    QTimer::singleShot(60000, this, [this, s = schritt_] {
+        if (schritt_ == s && wartet_) gescheitert("keine Antwort auf " + schritte_[s].name);
+    });
+    // A message box of the program takes the click for itself; no answer
+    // will come then.
+    QTimer::singleShot(2000, this, [this, s = schritt_] {
+        if (schritt_ == s && wartet_ && !meldungen().empty())
+            gescheitert("keine Antwort auf " + schritte_[s].name);
+    });
+}
+
+void Fenstertreiber::beantwortet() {
+    rundreise(xcbverbindung());
+    const double dauer = ms_seit(gesendet_);
+    const Schritt& s = schritte_[schritt_];
+    if (!s.gelungen()) gescheitert("falsche Antwort auf " + s.name);
+    char text[96];
+    if (schritt_ == 0)
+        std::snprintf(text, sizeof text, "erstklick_epoche_us=%lld erstklick_ms=%.3f ", epoche_us(),
+                      dauer);
+    else
+        std::snprintf(text, sizeof text, "%s_ms=%.3f ", s.name.c_str(), dauer);
+    ausgabe_ += text;
+    ++schritt_;
+    QTimer::singleShot(50, this, [this] { naechster(); });
+}
+
+void Fenstertreiber::schliesse() {
+    std::printf("%sqsos=%d schliessen_epoche_us=%lld\n", ausgabe_.c_str(), form_->qsos.count(),
+                epoche_us());
+    std::fflush(stdout);
+    eingabe_.schliesse(form_->winId());
+}
+
+void Fenstertreiber::gescheitert(const std::string& warum) {
+    std::fprintf(stderr, "kwfenster: %s%s\n", warum.c_str(), meldungen().c_str());
+    std::_Exit(3);
+}

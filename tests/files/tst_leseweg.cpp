@@ -1,0 +1,100 @@
+#include "files/adifdatei.h"
+#include "fremdlogs.h"
+#include "logproben.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QString alstext(const TQSO& q) {
+    return QStringList{q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode}.join(u'|');
+}
+
+QStringList alstexte(const QsoListe& qsos) {
+    QStringList t;
+    for (int i = 0; i < qsos.count(); ++i) t << alstext(qsos.read(i));
+    return t;
+}
+
+// Both ways over the same bytes, whole and broken off at every place given.
+void vergleiche(const QByteArray& bytes) {
+    for (const bool vollstaendig : {true, false}) {
+        QsoListe schnell;
+        QsoListe allgemein;
+        const Logstand a = ladeqsos(schnell, bytes, vollstaendig, Leseweg::schnell);
+        const Logstand b = ladeqsos(allgemein, bytes, vollstaendig, Leseweg::allgemein);
+        QCOMPARE(alstexte(schnell), alstexte(allgemein));
+        QCOMPARE(a.eigeneform, b.eigeneform);
+    }
+}
+
+QsoListe ein(const QString& standort, const QString& call = QStringLiteral("DL1ABC")) {
+    QsoListe l;
+    l.append({call, "K01", standort, "01.02.2023", "12:34", "20 m", "SSB"});
+    return l;
+}
+
+}  // namespace
+
+class TestLeseweg : public QObject {
+    Q_OBJECT
+  private slots:
+    // Every shape the fast way treats apart: our own records, whose bytes may
+    // also be UTF-8; a file that stops being ours only late; UTF-8 lengths in
+    // bytes and in characters, cut inside a surrogate pair or running into
+    // the next tag; stray bytes; byte-order marks; a file without "<EOR>".
+    void gleichWieAllgemein_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray eigen = geschrieben(ein("Münster")) + geschrieben(ein("Köln", "DK2AB"));
+        // "MÃ¼nster" in the code page is the bytes of "Münster" in UTF-8.
+        const QByteArray eigenwieutf8 =
+            geschrieben(ein(QString::fromUtf8("M\xC3\x83\xC2\xBCnster")));
+        QTest::newRow("eigene Form") << eigen;
+        QTest::newRow("eigene Form, Bytes auch UTF-8") << eigenwieutf8 + eigenwieutf8;
+        QTest::newRow("eigene Form, zuletzt fremd in UTF-8")
+            << eigenwieutf8 + QByteArray("<call:5>OK1AA <qth:7>Plze\xC5\x88 <eor>\r\n");
+        QTest::newRow("eigene Form, zuletzt fremd im Code")
+            << eigen + QByteArray("<call:5>OK1AA <qth:5>M\xFCnchen <eor>\r\n");
+        QTest::newRow("eigene Form, kleiner Ort") << geschrieben(ein("münster"));
+        QTest::newRow("UTF-8, Bytelängen, je Zeile ein Feld") << QByteArray(
+            "Kopf\n<ADIF_VER:5>3.1.4\n<EOH>\n<CALL:6>DL1ABC\n<QTH:8>M\xC3\xBCnster\n"
+            "<BAND:3>20m\n<EOR>\n<CALL:5>OK1AA\n<QTH:7>Plze\xC5\x88\n<EOR>\n");
+        QTest::newRow("UTF-8, Zeichenlängen") << QByteArray(
+            "<CALL:6>DL1ABC<QTH:7>M\xC3\xBCnster<EOR>\n<CALL:3>\xC3\x84\xC3\x96\xC3\x9C<EOR>\n");
+        QTest::newRow("UTF-8, Länge trennt ein Ersatzpaar") << QByteArray(
+            "<CALL:2>\xF0\x9F\x98\x80<QTH:3>\xF0\x9F\x98\x80x<EOR>\n<CALL:1>\xC3\xA4\xC3\xA4<EOR>"
+            "\n");
+        QTest::newRow("UTF-8, Länge reicht in den nächsten Tag")
+            << QByteArray("<CALL:9>\xC3\xA4\xC3\xA4<QTH:2>ab<EOR>\n<call:4>\xC3\xA4x<y <eor>\n");
+        QTest::newRow("UTF-8 mit einzelnen fremden Bytes") << QByteArray(
+            "<CALL:6>DL1ABC<QTH:9>\xC3\xBC\xC3\xB6\xFF\xC3\xA4\xE2\x82<EOR>\n"
+            "<QTH:3>\xC3\xA4\xC3\xB6\xC3\xBC<EOR>\n");
+        QTest::newRow("UTF-8 mit Markierung")
+            << QByteArray("\xEF\xBB\xBF<CALL:6>DL1ABC<QTH:7>K\xC3\xB6ln<EOR>\r\n");
+        constexpr char utf16le[] = "\xFF\xFE<\0C\0A\0L\0L\0:\0\x31\0>\0D\0<\0E\0O\0R\0>\0";
+        QTest::newRow("UTF-16 LE") << QByteArray(utf16le, sizeof utf16le - 1);
+        QTest::newRow("ohne EOR, UTF-8")
+            << QByteArray("<CALL:6>DL1ABC <QTH:7>K\xC3\xB6ln\n<CALL:5>OK1AA <QTH:6>Br\xC3\xBCnn\n");
+        QTest::newRow("ohne EOR, Code") << QByteArray("<CALL:6>DL1ABC <QTH:4>K\xF6ln\n");
+        QTest::newRow("leer") << QByteArray();
+        for (const Fremdlog& f : fremdlogs) {
+            QFile datei(testdatei(f.datei));
+            QVERIFY2(datei.open(QIODevice::ReadOnly), f.datei);
+            QTest::newRow(f.datei) << datei.readAll();
+        }
+    }
+    void gleichWieAllgemein() {
+        QFETCH(QByteArray, bytes);
+        vergleiche(bytes);
+        // Broken off anywhere, including inside a sequence of UTF-8 bytes.
+        for (qsizetype n = 0; n < bytes.size(); n += qMax<qsizetype>(1, bytes.size() / 61)) {
+            vergleiche(bytes.left(n));
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("nach %1 Bytes").arg(n)));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLeseweg)
+#include "tst_leseweg.moc"
