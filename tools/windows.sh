@@ -29,7 +29,7 @@ schritt() { printf '\n== %s\n' "$*"; }
 # The posix-threads variant of the compiler: std::thread and std::mutex need
 # it, and Qt's own build expects it.
 KW_WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev
-    cmake ninja-build perl wine wine64 xvfb xdotool imagemagick icoutils nsis zip
+    cmake ninja-build perl wine wine64 xvfb x11-utils xdotool imagemagick icoutils nsis zip
     qt6-base-dev qt6-base-dev-tools)
 
 quellen_eintragen() {
