@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/signalrohr.h"
 #include "files/logende.h"
+#include "plattform/signalrohr.h"
 
 #include <QObject>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "files/lesedatei.h"
 #include "files/neuedatei.h"
 #include "files/systemfehler.h"
+#include "plattform/lesen.h"
 
-#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -18,7 +18,7 @@ constexpr qint64 stueck = 1024 * 1024;
 void oeffne(QFile& datei) {
     const int fd = oeffnezumlesen(datei.fileName());
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+        plattform::schliesse(fd);
         throw EAFehler::ausSystemcode(EIO, datei.fileName());
     }
 }

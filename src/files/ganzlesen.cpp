@@ -1,6 +1,7 @@
 #include "files/ganzlesen.h"
 
-#include <unistd.h>
+#include "plattform/lesen.h"
+
 #include <QIODevice>
 #include <cerrno>
 
@@ -33,8 +34,7 @@ Gelesen liesganz(int fd, qint64 erwartet, qint64 grenze) {
             break;
         }
         g.puffer.platzfuereinbyte();
-        const ssize_t r = ::read(fd, g.puffer.frei(), static_cast<size_t>(g.puffer.freiplatz()));
-        if (r < 0 && errno == EINTR) continue;
+        const qint64 r = plattform::lies(fd, g.puffer.frei(), g.puffer.freiplatz());
         if (r < 0) {
             g.fehler = errno;
             break;

@@ -3,30 +3,24 @@
 #include "files/systemfehler.h"
 #include "log/fehler.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <QFile>
+#include "plattform/lesen.h"
+
 #include <cerrno>
 
 namespace {
 
-QString art(mode_t modus) {
-    if (S_ISDIR(modus)) return QStringLiteral("ein Ordner");
-    if (S_ISFIFO(modus)) return QStringLiteral("eine benannte Pipe");
-    if (S_ISCHR(modus) || S_ISBLK(modus)) return QStringLiteral("ein Gerät");
-    if (S_ISSOCK(modus)) return QStringLiteral("ein Socket");
-    return QStringLiteral("etwas anderes");
-}
-
-// Reads from now on wait for data again, as reads of a plain file do.
-void blockierend(int fd, const QString& datei) {
-    const int flags = ::fcntl(fd, F_GETFL);
-    errno = 0;
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        const EAFehler fehler = systemfehler(datei);
-        ::close(fd);
-        throw fehler;
+QString beschreibung(plattform::Dateiart art) {
+    switch (art) {
+        case plattform::Dateiart::ordner:
+            return QStringLiteral("ein Ordner");
+        case plattform::Dateiart::pipe:
+            return QStringLiteral("eine benannte Pipe");
+        case plattform::Dateiart::geraet:
+            return QStringLiteral("ein Gerät");
+        case plattform::Dateiart::socket:
+            return QStringLiteral("ein Socket");
+        default:
+            return QStringLiteral("etwas anderes");
     }
 }
 
@@ -34,24 +28,16 @@ void blockierend(int fd, const QString& datei) {
 
 int oeffnezumlesen(const QString& datei) {
     errno = 0;
-    const int fd =
-        ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    plattform::Dateiart art = plattform::Dateiart::anderes;
+    const int fd = plattform::oeffnezumlesen(datei, art);
     if (fd < 0) throw systemfehler(datei);
-    struct stat s {};
-    errno = 0;
-    if (::fstat(fd, &s) != 0) {
-        const EAFehler fehler = systemfehler(datei);
-        ::close(fd);
-        throw fehler;
-    }
-    if (!S_ISREG(s.st_mode)) {
-        ::close(fd);
-        throw EAFehler(S_ISDIR(s.st_mode) ? EISDIR : ENXIO,
+    if (art != plattform::Dateiart::datei) {
+        plattform::schliesse(fd);
+        throw EAFehler(art == plattform::Dateiart::ordner ? EISDIR : ENXIO,
                        QStringLiteral("„%1“ ist %2, keine gewöhnliche Datei, und wird nicht "
                                       "gelesen")
-                           .arg(datei, art(s.st_mode)));
+                           .arg(datei, beschreibung(art)));
     }
-    blockierend(fd, datei);
     return fd;
 }
 
@@ -65,5 +51,5 @@ void wirflesefehler(int fehler, const QString& datei, qint64 grenze) {
 }
 
 Deskriptor::~Deskriptor() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) plattform::schliesse(fd_);
 }

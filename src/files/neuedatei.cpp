@@ -1,60 +1,37 @@
 #include "files/neuedatei.h"
 
 #include "files/systemfehler.h"
+#include "plattform/aufplatte.h"
+#include "plattform/lesen.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QDir>
 #include <cerrno>
-#include <cstdio>
 
 namespace {
 
 // More than anyone keeps beside a log; a folder that full has another fault.
 constexpr int hoechstenummer = 9999;
 
-int umbenennen(const char* von, const char* nach, bool ersetzen) {
-    if (ersetzen) return ::rename(von, nach);
-    if (::renameat2(AT_FDCWD, von, AT_FDCWD, nach, RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system that cannot rename without replacing: a second name
-    // cannot be taken twice either.
-    if (::link(von, nach) != 0) return -1;
-    ::unlink(von);
-    return 0;
-}
-
-// What a new file of the program gets when it replaces none: what the
-// user's umask leaves of rw for all.
-mode_t neuemodus() {
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return 0666 & ~maske;
-}
-
 }  // namespace
 
 Plattenaufrufe& plattenaufrufe() {
-    static Plattenaufrufe aufrufe{::fdatasync, umbenennen};
+    static Plattenaufrufe aufrufe{plattform::datenaufplatte, plattform::umbenennen};
     return aufrufe;
 }
 
 Neuedatei::Neuedatei(const QString& vorbild) {
-    QByteArray vorlage = QFile::encodeName(vorbild) + '.' + QByteArray(zufallszeichen, 'X');
+    QString vorlage = vorbild + u'.' + QString(zufallszeichen, u'X');
     errno = 0;
-    const int fd = ::mkostemp(vorlage.data(), O_CLOEXEC);
+    const int fd = plattform::neuedatei(vorlage);
     if (fd < 0) throw systemfehler(vorbild);
-    name_ = QFile::decodeName(vorlage);
+    name_ = vorlage;
     errno = 0;
-    const bool offen =
-        ::fchmod(fd, neuemodus()) == 0 &&
-        // Unbuffered, so that a failing write shows at once, with its code.
-        datei_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle);
-    if (!offen) {
+    // Unbuffered, so that a failing write shows at once, with its code.
+    if (!datei_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
         const EAFehler fehler = systemfehler(name_);
-        ::close(fd);
-        ::unlink(vorlage.constData());
+        plattform::schliesse(fd);
+        plattform::loesche(name_);
         throw fehler;
     }
 }
@@ -62,17 +39,12 @@ Neuedatei::Neuedatei(const QString& vorbild) {
 Neuedatei::~Neuedatei() {
     if (fertig_) return;
     datei_.close();
-    ::unlink(QFile::encodeName(name_).constData());
+    plattform::loesche(name_);
 }
 
 void Neuedatei::wie(const QString& vorgaenger) {
-    struct stat s {};
-    if (::stat(QFile::encodeName(vorgaenger).constData(), &s) != 0 || !S_ISREG(s.st_mode)) return;
     errno = 0;
-    if (::fchmod(datei_.handle(), s.st_mode & 07777) != 0) throw systemfehler(name_);
-    // Only root may give a file away; for anyone else the owner is theirs.
-    if (::fchown(datei_.handle(), s.st_uid, s.st_gid) != 0 && errno != EPERM)
-        throw systemfehler(name_);
+    if (plattform::uebernimmrechte(datei_.handle(), vorgaenger) != 0) throw systemfehler(name_);
 }
 
 // A flush that fails is a write that failed: the data may not be on the
@@ -86,9 +58,7 @@ void Neuedatei::aufdieplatte(const QString& fuer) {
 void Neuedatei::ersetze(const QString& ziel) {
     aufdieplatte(ziel);
     errno = 0;
-    if (plattenaufrufe().umbenennen(QFile::encodeName(name_).constData(),
-                                    QFile::encodeName(ziel).constData(), true) != 0)
-        throw systemfehler(ziel);
+    if (plattenaufrufe().umbenennen(name_, ziel, true) != 0) throw systemfehler(ziel);
     fertig_ = true;
 }
 
@@ -105,9 +75,7 @@ QString benennefrei(const QString& datei, const QString& ordner, const QString& 
         const QString ziel =
             QDir(ordner).filePath(QStringLiteral("%1-%2.%3").arg(stamm).arg(nummer).arg(endung));
         errno = 0;
-        if (plattenaufrufe().umbenennen(QFile::encodeName(datei).constData(),
-                                        QFile::encodeName(ziel).constData(), false) == 0)
-            return ziel;
+        if (plattenaufrufe().umbenennen(datei, ziel, false) == 0) return ziel;
         if (errno != EEXIST) throw systemfehler(ziel);
     }
     throw EAFehler::ausSystemcode(EEXIST, datei);
@@ -117,17 +85,10 @@ void aufplatte(QFile& datei) {
     errno = 0;
     if (!datei.flush()) throw systemfehler(datei.fileName());
     errno = 0;
-    if (::fdatasync(datei.handle()) != 0) throw systemfehler(datei.fileName());
+    if (plattform::datenaufplatte(datei.handle()) != 0) throw systemfehler(datei.fileName());
 }
 
 void ordneraufplatte(const QString& ordner) {
     errno = 0;
-    const int fd =
-        ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw systemfehler(ordner);
-    const int ergebnis = ::fsync(fd);
-    const int code = errno;
-    ::close(fd);
-    // Some file systems cannot sync a folder; they keep their entries anyway.
-    if (ergebnis != 0 && code != EINVAL) throw EAFehler::ausSystemcode(code, ordner);
+    if (plattform::ordneraufplatte(ordner) != 0) throw systemfehler(ordner);
 }

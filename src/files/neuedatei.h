@@ -9,7 +9,7 @@
 struct Plattenaufrufe {
     int (*sync)(int fd);
     // ersetzen false: fails with EEXIST when the name is taken.
-    int (*umbenennen)(const char* von, const char* nach, bool ersetzen);
+    int (*umbenennen)(const QString& von, const QString& nach, bool ersetzen);
 };
 Plattenaufrufe& plattenaufrufe();
 

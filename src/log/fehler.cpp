@@ -1,5 +1,7 @@
 #include "log/fehler.h"
 
+#include "plattform/fehlercodes.h"
+
 #include <cerrno>
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 // Our own German texts: strerror speaks the C locale's language, and the
 // users read German.
 QString beschreibung(int code) {
+    if (code == plattform::kontingentvoll)
+        return QStringLiteral("Das Speicherkontingent ist erschöpft");
     switch (code) {
         case ENOENT:
             return QStringLiteral("Datei oder Ordner nicht gefunden");
@@ -24,8 +28,6 @@ QString beschreibung(int code) {
             return QStringLiteral("Zu viele offene Dateien");
         case EBUSY:
             return QStringLiteral("Die Datei ist von einem anderen Programm belegt");
-        case EDQUOT:
-            return QStringLiteral("Das Speicherkontingent ist erschöpft");
         case ENAMETOOLONG:
             return QStringLiteral("Der Dateiname ist zu lang");
         case ENOTDIR:

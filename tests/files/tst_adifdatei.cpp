@@ -1,4 +1,5 @@
 #include "files/adifdatei.h"
+#include "files/dateigrenze.h"
 #include "files/fremdlogs.h"
 #include "files/logproben.h"
 #include "log/alszeile.h"
@@ -6,7 +7,6 @@
 #include "text/auswahllisten.h"
 #include "text/codepage.h"
 
-#include <sys/resource.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 namespace {
@@ -546,20 +545,18 @@ class TestAdifDatei : public QObject {
             zeilen << "DL" + QString::number(i) + "|K01|Ort|01.02.2023|12:34|20 m|SSB";
         const QsoListe neu = liste(zeilen);
 
-        struct rlimit vorher {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vorher), 0);
-        const auto altersignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit grenze = vorher;
-        grenze.rlim_cur = 64 * 1024;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &grenze), 0);
         int code = 0;
-        try {
-            schreibeqsos(neu, QStringLiteral("LDK.ADI"));
-        } catch (const EAFehler& fehler) {
-            code = fehler.systemcode();
+        {
+            const Dateigrenze grenze(64 * 1024);
+            if (!Dateigrenze::moeglich)
+                QSKIP("Windows kennt keine Grenze der Dateigröße je Prozess");
+            QVERIFY(grenze.gesetzt());
+            try {
+                schreibeqsos(neu, QStringLiteral("LDK.ADI"));
+            } catch (const EAFehler& fehler) {
+                code = fehler.systemcode();
+            }
         }
-        setrlimit(RLIMIT_FSIZE, &vorher);
-        std::signal(SIGXFSZ, altersignal);
         QCOMPARE(code, EFBIG);
         QCOMPARE(inhalt("LDK.ADI"), alt);
     }

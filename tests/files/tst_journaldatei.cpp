@@ -1,6 +1,7 @@
 #include "files/journaldatei.h"
 #include "files/logproben.h"
 #include "files/ordnertest.h"
+#include "files/schreibschutz.h"
 #include "schritt.h"
 
 #include <sys/resource.h>

@@ -116,11 +116,7 @@ class TestLdkListe : public QObject {
         QTest::addColumn<int>("systemcode");
         QTest::newRow("fehlt") << "fehlt.csv" << ENOENT;
         QTest::newRow("Ordner fehlt") << "nirgends/LDKLISTE.CSV" << ENOENT;
-#ifdef Q_OS_WIN
-        QTest::newRow("ist ein Ordner") << "" << EACCES;
-#else
         QTest::newRow("ist ein Ordner") << "" << EISDIR;
-#endif
     }
     void ladefehler() {
         QFETCH(QString, name);

@@ -5,6 +5,7 @@
 #include "files/logproben.h"
 #include "files/neuedatei.h"
 #include "files/ordnertest.h"
+#include "files/schreibschutz.h"
 #include "files/seitendateien.h"
 
 #include <sys/stat.h>
@@ -112,7 +113,8 @@ class Stoerung {
                 return ++zaehler == abwann ? (errno = EIO, -1) : ::fdatasync(fd);
             };
         if (was == "umbenennen")
-            plattenaufrufe().umbenennen = [](const char* von, const char* nach, bool ersetzen) {
+            plattenaufrufe().umbenennen = [](const QString& von, const QString& nach,
+                                             bool ersetzen) {
                 return ++zaehler == abwann ? (errno = EIO, -1)
                                            : echt.umbenennen(von, nach, ersetzen);
             };

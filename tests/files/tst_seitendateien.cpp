@@ -63,7 +63,8 @@ class TestSeitendateien : public Ordnertest {
         const QString hinweis = seitenhinweis("log/LDK.ADI", s);
         QCOMPARE(hinweis.isEmpty(), s.leer());
         for (const QString& d : daneben + abgebrochen + gerettet)
-            QVERIFY2(hinweis.contains("„" + d + "“"), qPrintable(hinweis));
+            QVERIFY2(hinweis.contains("„" + QDir::toNativeSeparators(d) + "“"),
+                     qPrintable(hinweis));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "files/adifdatei.h"
 #include "files/logproben.h"
+#include "files/schreibschutz.h"
 #include "files/startlesung.h"
 #include "ui/boxfaenger.h"
 #include "ui/haupt.h"

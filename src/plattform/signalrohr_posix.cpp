@@ -1,4 +1,4 @@
-#include "app/signalrohr.h"
+#include "plattform/signalrohr.h"
 
 #include <fcntl.h>
 #include <unistd.h>

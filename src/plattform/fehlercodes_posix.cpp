@@ -1,0 +1,9 @@
+#include "plattform/fehlercodes.h"
+
+#include <cerrno>
+
+namespace plattform {
+
+const int kontingentvoll = EDQUOT;
+
+}  // namespace plattform

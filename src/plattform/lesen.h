@@ -1,0 +1,25 @@
+#pragma once
+
+// Opening a file for reading and reading it, on the system's own calls: the
+// reader must know what it opened before it reads, and read a file that is
+// growing meanwhile.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace plattform {
+
+enum class Dateiart { datei, ordner, pipe, geraet, socket, anderes };
+
+// Opens the entry for reading without waiting for a writer, as a named pipe
+// would, and says what it is. Reads of a plain file wait for data again.
+// Returns the descriptor, or -1 with errno set.
+int oeffnezumlesen(const QString& datei, Dateiart& art);
+
+// Up to platz bytes into ziel: their number, 0 at the end, -1 with errno set.
+// A read that a signal interrupts is read again.
+qint64 lies(int fd, char* ziel, qint64 platz);
+
+void schliesse(int fd);
+
+}  // namespace plattform

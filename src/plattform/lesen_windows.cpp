@@ -1,0 +1,64 @@
+#include "plattform/lesen.h"
+#include "plattform/windowsfehler.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#include <QDir>
+#include <cerrno>
+
+namespace plattform {
+namespace {
+
+Dateiart artvon(HANDLE h) {
+    switch (GetFileType(h)) {
+        case FILE_TYPE_DISK: {
+            BY_HANDLE_FILE_INFORMATION info{};
+            if (!GetFileInformationByHandle(h, &info)) return Dateiart::anderes;
+            return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Dateiart::ordner
+                                                                      : Dateiart::datei;
+        }
+        case FILE_TYPE_PIPE:
+            return Dateiart::pipe;
+        case FILE_TYPE_CHAR:
+            return Dateiart::geraet;
+        default:
+            return Dateiart::anderes;
+    }
+}
+
+}  // namespace
+
+// Others may go on writing, renaming or deleting the file while it is read,
+// as they may on POSIX systems. A folder opens too, so that it is told as
+// one; a named pipe without a free end fails at once instead of waiting.
+int oeffnezumlesen(const QString& datei, Dateiart& art) {
+    const QString pfad = QDir::toNativeSeparators(datei);
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return setzeerrno(), -1;
+    art = artvon(h);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        errno = EMFILE;
+    }
+    return fd;
+}
+
+qint64 lies(int fd, char* ziel, qint64 platz) {
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    DWORD gelesen = 0;
+    const DWORD hoechstens = static_cast<DWORD>(qMin<qint64>(platz, qint64(1) << 30));
+    if (ReadFile(h, ziel, hoechstens, &gelesen, nullptr)) return gelesen;
+    // The writer of a pipe is gone: its end.
+    if (GetLastError() == ERROR_BROKEN_PIPE || GetLastError() == ERROR_HANDLE_EOF) return 0;
+    return setzeerrno(), -1;
+}
+
+void schliesse(int fd) {
+    _close(fd);
+}
+
+}  // namespace plattform
