@@ -8,8 +8,10 @@
 // ends: only a plain file is read, and never more than a log or a district
 // list can sensibly hold.
 
-// More than any log of a person holds: some ten million QSOs.
-constexpr qint64 loggrenze = qint64(1) << 30;
+// More than any log of a person holds: some thirty million QSOs in the
+// program's own form. Reading takes the file once more in memory beside the
+// log's own few dozen bytes a QSO, which a machine that holds such a log has.
+constexpr qint64 loggrenze = qint64(4) << 30;
 // A district list has a few hundred lines.
 constexpr qint64 listengrenze = qint64(64) << 20;
 

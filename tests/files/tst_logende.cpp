@@ -76,7 +76,9 @@ qint64 schreibstand(qint64 pid, const QString& ordner) {
 }
 
 // Run as a child: writes a big log into LDK.ADI and says when it starts and
-// when it is done, so that it can be killed in between.
+// when it is done, so that it can be killed in between. Done, it waits for
+// its input to close: the log goes in a moment, and a child that ended on
+// its own before the kill came would leave the kill untested.
 int schreibehelfer() {
     const QsoListe qsos = liste(grosserlog, "DK");
     std::puts("los");
@@ -84,6 +86,8 @@ int schreibehelfer() {
     schreibeqsos(qsos, QStringLiteral("LDK.ADI"));
     std::puts("fertig");
     std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
     return 0;
 }
 

@@ -36,14 +36,14 @@
 namespace {
 
 // "fifo", "null" (a device without end), "ordner", "riesig" (a plain file
-// larger than any log, holes only, so that it costs no disk).
-bool lege(const QString& art, const QString& name) {
+// one byte over the given limit, holes only, so that it costs no disk).
+bool lege(const QString& art, const QString& name, qint64 grenze) {
     const QByteArray pfad = QFile::encodeName(name);
     if (art == "fifo") return ::mkfifo(pfad.constData(), 0600) == 0;
     if (art == "null") return ::symlink("/dev/zero", pfad.constData()) == 0;
     if (art == "ordner") return QDir().mkdir(name);
     const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT, 0600);
-    const bool gut = fd >= 0 && ::ftruncate(fd, loggrenze + 1) == 0;
+    const bool gut = fd >= 0 && ::ftruncate(fd, grenze + 1) == 0;
     if (fd >= 0) ::close(fd);
     return gut;
 }
@@ -96,8 +96,9 @@ class TestSonderdateien : public Ordnertest {
                 << "fifo" << liste << "eine benannte Pipe" << ENXIO;
             QTest::addRow("Nullgerät als %s", datei) << "null" << liste << "ein Gerät" << ENXIO;
             QTest::addRow("Ordner als %s", datei) << "ordner" << liste << "ein Ordner" << EISDIR;
+            const qint64 grenze = liste ? listengrenze : loggrenze;
             QTest::addRow("übergroße Datei als %s", datei)
-                << "riesig" << liste << "größer als" << EFBIG;
+                << "riesig" << liste << QString("größer als %1 MB").arg(grenze >> 20) << EFBIG;
         }
     }
     void abgewiesen() {
@@ -106,7 +107,7 @@ class TestSonderdateien : public Ordnertest {
         QFETCH(QString, text);
         QFETCH(int, code);
         const QString name = liste ? QStringLiteral("LDKLISTE.CSV") : QStringLiteral("LDK.ADI");
-        QVERIFY(lege(art, name));
+        QVERIFY(lege(art, name, liste ? listengrenze : loggrenze));
         QsoListe qsos;
         QString fehlertext;
         int systemcode = 0;
