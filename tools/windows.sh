@@ -176,8 +176,16 @@ tests_unter_wine() {
     schritt "Kerntests unter Wine"
     local fehlgeschlagen=0 test name protokoll="$bau/wine-tests"
     mkdir -p "$protokoll"
-    for test in "$bau"/bau/tests/tst_*.exe; do
-        name="$(basename "$test" .exe)"
+    # The programs the build knows now: an old build folder may still hold
+    # one whose source is gone.
+    local namen
+    namen="$(cd "$bau/bau" && ctest -N | sed -n 's|^ *Test *#[0-9]*: [a-z]*/||p')"
+    if [ -z "$namen" ]; then
+        echo "Der Bau nennt keine Testprogramme."
+        return 1
+    fi
+    for name in $namen; do
+        test="$bau/bau/tests/$name.exe"
         if (cd "$bau/bau/tests" && QT_QPA_PLATFORM=minimal \
             QT_PLUGIN_PATH="$(windowspfad "$qt/plugins")" \
             timeout 900 "$wine" "$test" -o "$protokoll/$name.txt,txt") >/dev/null 2>&1; then
