@@ -218,8 +218,7 @@ void TForm1::baueoberflaeche() {
     lkreiswimpel->setCursor(Qt::PointingHandCursor);
     lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
 
-    for (QLineEdit* grossbuchstaben : {ecall, eldk})
-        grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));
+    for (QLineEdit* grossbuchstaben : {ecall, eldk}) grossschrift(grossbuchstaben);
     QWidget* const folge[] = {ecall, eldk,  estandort, edatum,     ezeit,      eband,
                               emode, btnb1, grid,      btnweitere, btnaendern, btnloeschen};
     for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
