@@ -81,6 +81,7 @@ class TForm1 : public QWidget {
     void lkartoraMouseMove();
     void FormMouseMove();
     void zeigestand();
+    void vomletztenClick();
     void edatumExit();
     void ezeitExit();
     void estandortExit();

@@ -161,6 +161,14 @@ void TForm1::btnloeschenClick() {
         zeige(klickloeschen(eingabe, *j, feldtexte(), qsos, ldkliste));
 }
 
+void TForm1::vomletztenClick() {
+    const std::optional<Felder> werte = vomletzten(eingabe);
+    if (!werte) return;
+    edatum->setText(werte->datum);
+    waehle(eband, werte->band);
+    waehle(emode, werte->mode);
+}
+
 void TForm1::edatumExit() {
     edatum->setText(datumkomplett(edatum->text()));
 }
