@@ -96,6 +96,7 @@ class TForm1 : public QWidget {
     void fuellefelder(const Ansicht& sicht, const Felder& felder);
     void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
+    void benenne();
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());
 };
