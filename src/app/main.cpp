@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
     ohneskalierung();
+    deutscheformate();
     // Taken before the log is read: a second copy must not even read a log
     // that the first one will rewrite.
     const Sperre sperre(dateinamen::sperre());
