@@ -4,6 +4,7 @@
 #include "files/dateinamen.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "ui/boxbreite.h"
 #include "ui/desktopeintrag.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     const Sperre sperre(dateinamen::sperre());
     if (sperre.besetzt()) {
         QApplication app(argc, argv);
+        boxenmittitelbreite();
         return zweiterlauf(sperre);
     }
     // Begun before the toolkit starts, so that a big log is read meanwhile;
@@ -27,5 +29,6 @@ int main(int argc, char* argv[]) {
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     deutscheqttexte();
+    boxenmittitelbreite();
     return programmlauf(lesung);
 }
