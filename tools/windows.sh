@@ -16,6 +16,7 @@
 set -euo pipefail
 quelle="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
 source "$quelle/tools/pakete.sh"
+source "$quelle/tools/aptquelle.sh"
 
 cache="${KW_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kreiswimpel-windows}"
 jobs="${KW_JOBS:-4}"
@@ -32,15 +33,17 @@ KW_WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev
     cmake ninja-build perl wine wine64 xvfb x11-utils xdotool imagemagick icoutils nsis zip
     qt6-base-dev qt6-base-dev-tools)
 
+# apt-get source needs deb-src; it is taken from the Debian archive that the
+# machine's own sources name, so that a mirror or a proxy serves it too.
 quellen_eintragen() {
-    local liste=/etc/apt/sources.list.d/kreiswimpel-quellen.sources
-    [ -e "$liste" ] && return 0
+    local liste=/etc/apt/sources.list.d/kreiswimpel-quellen.sources eintrag suite
+    suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    eintrag="$(kw_quelleintrag /etc/apt "$suite")" || return 1
+    [ -n "$eintrag" ] || return 0
     schritt "Debians Quellpakete in apt eintragen ($liste)"
     local als_root=()
     [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
-        'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-        "${als_root[@]}" tee "$liste" >/dev/null
+    printf '%s\n' "$eintrag" | "${als_root[@]}" tee "$liste" >/dev/null
     "${als_root[@]}" apt-get update >/dev/null
 }
 
