@@ -204,10 +204,19 @@ tests_unter_wine() {
     return "$fehlgeschlagen"
 }
 
-# The settings of the manifest, read back from the program's resources.
+# The settings of the manifest and the icon, read back from the program's
+# resources.
 manifest_pruefen() {
-    schritt "Manifest in kreiswimpel.exe"
+    schritt "Manifest und Symbol in kreiswimpel.exe"
     wrestool -l "$bau/bau/src/kreiswimpel.exe" | sed "s/^/  /"
+    local groessen
+    groessen="$(wrestool -x --type=14 "$bau/bau/src/kreiswimpel.exe" | icotool -l - |
+        sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')"
+    if [ "$groessen" != "16 24 32 48 64 256 " ]; then
+        echo "Das Symbol fehlt oder hat andere Größen: $groessen" >&2
+        return 1
+    fi
+    echo "  enthalten: Symbol in den Größen $groessen"
     local manifest
     manifest="$(wrestool -x --raw --type=24 "$bau/bau/src/kreiswimpel.exe")"
     local merkmal
@@ -332,8 +341,7 @@ paket_bauen() {
             done
         done
     done
-    local symbole="$quelle/src/ui/bilder/symbol"
-    icotool -c -o "$ordner/kreiswimpel.ico" "$symbole"/symbol-{16,24,32,48,64,256}.png
+    cp "$bau/bau/src/kreiswimpel.ico" "$ordner/"
     makensis -V2 -DAUSGABE="$ordner/Kreiswimpel-Start.exe" -DSYMBOL="$ordner/kreiswimpel.ico" \
         "$quelle/tools/windows/starter.nsi"
     (cd "$ordner" && find . -type f | sort | sed 's/^/  /')
