@@ -4,8 +4,9 @@
 # under Wine. Debian ships no Qt for Windows, so the first run builds qtbase
 # from Debian's own source package (the same Qt as the Linux build) with the
 # MinGW-w64 cross compiler, into a cache folder outside the repository; later
-# runs reuse it. Then the program and the core's test programs are built
-# against it, the tests and the reader's fixtures run under Wine, the real
+# runs reuse it. Then the program and its test programs are built against
+# it, the tests and the reader's fixtures run under Wine, the window tests
+# with the Windows platform plugin on a virtual display, the real
 # program takes a QSO in its window under Xvfb, and the folder for Windows
 # users is packed as a zip and an NSIS installer in build/windows/paket.
 #
@@ -134,7 +135,7 @@ qt_bauen() {
 }
 
 programm_bauen() {
-    schritt "Programm und Kerntests für Windows bauen in $bau/bau"
+    schritt "Programm und Tests für Windows bauen in $bau/bau"
     # Qt's toolchain file wraps the one above and finds the cross Qt.
     cmake -G Ninja -S "$quelle" -B "$bau/bau" \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -173,12 +174,16 @@ wine_einrichten() {
     fi
 }
 
-# Every test program of the core, each as a Windows program; the reader's
-# tests read the fixtures of tests/daten through drive Z:.
+# Every test program, each as a Windows program on the virtual display with
+# Qt's Windows platform plugin, as a Windows desktop runs it; the reader's
+# tests read the fixtures of tests/daten through drive Z:. Qt's German texts
+# go where the cross Qt's translations belong, so that the tests of the
+# context menu find them as the installed program finds its own.
 tests_unter_wine() {
-    schritt "Kerntests unter Wine"
+    schritt "Tests unter Wine"
     local fehlgeschlagen=0 test name protokoll="$bau/wine-tests"
-    mkdir -p "$protokoll"
+    mkdir -p "$protokoll" "$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
     # The programs the build knows now: an old build folder may still hold
     # one whose source is gone.
     local namen
@@ -189,7 +194,7 @@ tests_unter_wine() {
     fi
     for name in $namen; do
         test="$bau/bau/tests/$name.exe"
-        if (cd "$bau/bau/tests" && QT_QPA_PLATFORM=minimal \
+        if (cd "$bau/bau/tests" && QT_QPA_PLATFORM=windows \
             QT_PLUGIN_PATH="$(windowspfad "$qt/plugins")" \
             timeout 900 "$wine" "$test" -o "$protokoll/$name.txt,txt") >/dev/null 2>&1; then
             printf '  %-32s %s\n' "$name" "$(grep -a '^Totals' "$protokoll/$name.txt")"

@@ -14,10 +14,13 @@
 class TestDeutscheformate : public QObject {
     Q_OBJECT
   private slots:
+    // Windows keeps its own system locale, which its own dialogs speak.
     void monatsname() {
         QCOMPARE(QLocale().monthName(3), QStringLiteral("März"));
+#ifndef Q_OS_WIN
         QCOMPARE(QLocale::system().toString(QDate(2023, 3, 1), QStringLiteral("d. MMMM")),
                  QStringLiteral("1. März"));
+#endif
     }
 
     void dateidialog() {
