@@ -51,10 +51,7 @@ std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gel
             legean(kopfvon(gelesen), {});
     } catch (const EAFehler& fehler) {
         meldungen.push_back(ungeschuetzt(fehler));
-        return meldungen;
     }
-    qsos.beobachte(
-        [this](Aenderung art, int index, const TQSO& qso) { vermerke(art, index, qso); });
     return meldungen;
 }
 
@@ -116,11 +113,15 @@ void Journal::legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>
     legean(kopf, eintraege);
 }
 
-void Journal::vermerke(Aenderung art, int index, const TQSO& qso) {
+void Journal::vermerke(const std::vector<Logaenderung>& aenderungen) {
     if (!intakt()) return;
     try {
-        schreibe(eintragzeile(nummer_ + 1, Journaleintrag{art, index, qso}));
-        ++nummer_;
+        QByteArray bytes;
+        int nummer = nummer_;
+        for (const Logaenderung& a : aenderungen)
+            bytes += eintragzeile(++nummer, Journaleintrag{a.art, a.index, a.qso});
+        schreibe(bytes);
+        nummer_ = nummer;
     } catch (const EAFehler& fehler) {
         // The change stays in the list, and the log file takes it at the
         // end; from here on a crash would lose it, and the user must know.

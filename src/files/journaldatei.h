@@ -20,7 +20,7 @@ struct Journalmeldung {
 // the log list takes is in it, on the disk, before the window shows it; a
 // run that ends normally removes it once the log file holds the list, so a
 // journal found at start is one of a run that crashed.
-class Journal {
+class Journal : public Logvermerk {
   public:
     Journal(QString journaldatei, QString logdatei);
     Journal(const Journal&) = delete;
@@ -28,10 +28,14 @@ class Journal {
 
     // At start, after the log file was read into the list: replays a
     // journal that a crashed run left, when it fits the log file as read;
-    // sets one aside that does not. Then opens the journal of this run and
-    // writes every further change of the list into it, for as long as this
-    // object lives. Returns what the user must be told.
+    // sets one aside that does not. Then opens the journal of this run,
+    // which the log hands every further change. Returns what the user must
+    // be told.
     std::vector<Journalmeldung> beginne(QsoListe& qsos, const Logstand& gelesen);
+
+    // The changes, in one write, on the disk when it returns. Once a write
+    // fails, the journal takes nothing more, and beiausfall is told.
+    void vermerke(const std::vector<Logaenderung>& aenderungen) override;
 
     // Called once, at the first change that can no longer be written.
     void beiausfall(std::function<void(const Journalmeldung&)> melder) {
@@ -58,7 +62,6 @@ class Journal {
     void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Journalmeldung>& meldungen);
     void legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
                  const char16_t* zusatz, Journalmeldung& meldung);
-    void vermerke(Aenderung art, int index, const TQSO& qso);
     void schreibe(const QByteArray& bytes);
     void legean(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege);
     void schreibeweiter(qsizetype laenge, int eintraege);

@@ -12,7 +12,8 @@
 
 namespace {
 
-void speichere(QsoListe& qsos, const QString& call, const QString& ldk) {
+template <class Log>
+void speichere(Log& qsos, const QString& call, const QString& ldk) {
     qsos.append({call, ldk, "Groß Köris", "01.02.2023", "12:34", "20 m", "SSB"});
 }
 
@@ -26,17 +27,20 @@ QStringList eintraege() {
     return QDir().entryList(QDir::Files, QDir::Name);
 }
 
-// One start of the program: the log file read, the journal begun.
+// One start of the program: the log file read, the journal begun, and
+// every change of the log handed to it.
 struct Lauf {
-    QsoListe qsos;
+    Logbuch qsos;
     Logstand stand;
     Journal journal{"LDK-Journal.KWJ", "LDK.ADI"};
     std::vector<Journalmeldung> meldungen;
 
     Lauf() {
-        stand = QFile::exists("LDK.ADI") ? ladeqsos(qsos, QStringLiteral("LDK.ADI"))
+        QsoListe gelesen;
+        stand = QFile::exists("LDK.ADI") ? ladeqsos(gelesen, QStringLiteral("LDK.ADI"))
                                          : Logstand::keinedatei();
-        meldungen = journal.beginne(qsos, stand);
+        meldungen = journal.beginne(gelesen, stand);
+        qsos.uebernimm(std::move(gelesen), &journal);
     }
     QStringList calls() const {
         QStringList c;
@@ -47,13 +51,13 @@ struct Lauf {
 
 // A run that crashed: its changes are in its journal, and nothing else
 // happened.
-void abgestuerzt(const std::function<void(QsoListe&)>& aenderungen) {
+void abgestuerzt(const std::function<void(Logbuch&)>& aenderungen) {
     Lauf lauf;
     QVERIFY2(lauf.meldungen.empty(), qPrintable(texte(lauf.meldungen).join('\n')));
     aenderungen(lauf.qsos);
 }
 
-void dreigespeichert(QsoListe& qsos) {
+void dreigespeichert(Logbuch& qsos) {
     speichere(qsos, "DL1AB", "K01");
     speichere(qsos, "DK2CD", "K02");
     speichere(qsos, "DF3EF", "K03");
@@ -85,7 +89,7 @@ class TestJournaldatei : public Ordnertest {
   private slots:
     // The run that crashed is back, whole, and the user is told once.
     void wiederhergestellt() {
-        SCHRITT(abgestuerzt([](QsoListe& qsos) {
+        SCHRITT(abgestuerzt([](Logbuch& qsos) {
             dreigespeichert(qsos);
             qsos.overwrite(1, {"DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW"});
             qsos.remove(0);
@@ -269,7 +273,7 @@ class TestJournaldatei : public Ordnertest {
         {
             Lauf lauf;
             speichere(lauf.qsos, "DL1AB", "K01");
-            schreibeqsos(lauf.qsos, QStringLiteral("LDK.ADI"));
+            schreibeqsos(lauf.qsos.qsos(), QStringLiteral("LDK.ADI"));
             lauf.journal.beende();
             QCOMPARE(eintraege(), QStringList{"LDK.ADI"});
         }
