@@ -1,8 +1,8 @@
 #include "app/programmende.h"
 
 #include "files/logsitzung.h"
-#include "ui/endmeldungen.h"
 #include "ui/haupt.h"
+#include "ui/meldungsbox.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,12 +15,9 @@ namespace {
 
 Programmende* aktiv = nullptr;
 
-void melde(const std::vector<Endmeldung>& meldungen) {
-    for (const Endmeldung& meldung : meldungen) {
-        const auto* fehler = std::get_if<EAFehler>(&meldung);
-        const QString text = fehler ? fehler->text() : std::get<QString>(meldung);
-        std::fprintf(stderr, "Kreiswimpel: %s\n", text.toLocal8Bit().constData());
-    }
+void melde(const std::vector<Meldung>& meldungen) {
+    for (const Meldung& meldung : meldungen)
+        std::fprintf(stderr, "Kreiswimpel: %s\n", meldung.text.toLocal8Bit().constData());
     std::fflush(stderr);
 }
 
@@ -62,7 +59,7 @@ void Programmende::beenden() {
     if (erledigt_) return;
     if (!fenstergeschlossen_) return ohneanzeige();
     erledigt_ = true;
-    zeigeendmeldungen(unterwegs_);
+    zeigemeldungen(unterwegs_);
     form_.FormDestroy();
 }
 
@@ -71,9 +68,9 @@ void Programmende::beenden() {
 // the user closes the window.
 void Programmende::sitzungssicherung(QSessionManager&) {
     if (erledigt_) return;
-    std::vector<Endmeldung> meldungen = sitzung_.sichere();
+    std::vector<Meldung> meldungen = sitzung_.sichere();
     melde(meldungen);
-    for (Endmeldung& meldung : meldungen) unterwegs_.push_back(std::move(meldung));
+    for (Meldung& meldung : meldungen) unterwegs_.push_back(std::move(meldung));
 }
 
 void Programmende::beiexit() {

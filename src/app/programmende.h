@@ -55,5 +55,5 @@ class Programmende : public QObject {
     bool vonaussen_ = false;
     // Told on the error output while nobody was there; shown once more in
     // boxes when the user closes the window later.
-    std::vector<Endmeldung> unterwegs_;
+    std::vector<Meldung> unterwegs_;
 };

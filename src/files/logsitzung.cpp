@@ -12,13 +12,9 @@
 
 namespace {
 
-Meldung meldungaus(const Journalmeldung& m) {
-    return {m.fehler ? Schwere::fehler : Schwere::hinweis, m.text};
-}
-
-bool hatfehler(const std::vector<Endmeldung>& meldungen) {
-    for (const Endmeldung& meldung : meldungen)
-        if (std::holds_alternative<EAFehler>(meldung)) return true;
+bool hatfehler(const std::vector<Meldung>& meldungen) {
+    for (const Meldung& meldung : meldungen)
+        if (meldung.schwere == Schwere::fehler) return true;
     return false;
 }
 
@@ -37,7 +33,7 @@ void versuche(std::vector<Meldung>& meldungen, Schritt&& schritt) {
 Logsitzung::Logsitzung(const QString& journaldatei, QObject* parent) : Logbuch(parent) {
     if (journaldatei.isEmpty()) return;
     journal_ = std::make_unique<Journal>(journaldatei, dateinamen::logdatei());
-    journal_->beiausfall([this](const Journalmeldung& m) { emit meldet(meldungaus(m)); });
+    journal_->beiausfall([this](const Meldung& m) { emit meldet(m); });
 }
 
 Logsitzung::~Logsitzung() = default;
@@ -66,9 +62,7 @@ std::vector<Meldung> Logsitzung::beginne(QStringList ldkliste, QsoListe qsos,
     ldkliste_ = std::move(ldkliste);
     logstand_ = gelesen;
     std::vector<Meldung> meldungen;
-    if (journal_)
-        for (const Journalmeldung& m : journal_->beginne(qsos, logstand_))
-            meldungen.push_back(meldungaus(m));
+    if (journal_) meldungen = journal_->beginne(qsos, logstand_);
     uebernimm(std::move(qsos), journal_.get());
     return meldungen;
 }
@@ -77,9 +71,9 @@ std::vector<Meldung> Logsitzung::beginne(QStringList ldkliste, QsoListe qsos,
 // form, so that a later end does not set it aside once more, and the
 // journal goes on from that file: a crash later must not find a journal
 // whose head names the file as it was at start.
-std::vector<Endmeldung> Logsitzung::sichere() {
+std::vector<Meldung> Logsitzung::sichere() {
     const QString datei = dateinamen::logdatei();
-    std::vector<Endmeldung> meldungen = schliesselog(qsos(), logstand_, datei, rettungsordner());
+    std::vector<Meldung> meldungen = schliesselog(qsos(), logstand_, datei, rettungsordner());
     if (hatfehler(meldungen)) return meldungen;
     logstand_.stand = Dateistand::von(datei);
     logstand_.vollstaendig = true;
@@ -88,10 +82,11 @@ std::vector<Endmeldung> Logsitzung::sichere() {
     try {
         logstand_.streuwert = dateistreuwert(datei);
     } catch (const EAFehler& fehler) {
-        meldungen.emplace_back(fehler);
+        meldungen.push_back(Meldung::aus(fehler));
         return meldungen;
     }
-    if (const auto meldung = journal_->beginneneu(logstand_)) meldungen.emplace_back(meldung->text);
+    // The run goes on unprotected: an error, as grave as at start.
+    if (const auto meldung = journal_->beginneneu(logstand_)) meldungen.push_back(*meldung);
     return meldungen;
 }
 
@@ -103,7 +98,7 @@ Logende Logsitzung::beende() {
         try {
             journal_->beende();
         } catch (const EAFehler& fehler) {
-            ende.meldungen.emplace_back(fehler);
+            ende.meldungen.push_back(Meldung::aus(fehler));
         }
     }
     return ende;

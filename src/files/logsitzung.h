@@ -41,7 +41,7 @@ class Logsitzung : public Logbuch {
 
     // A checkpoint, as the desktop session asks for one: the log file is
     // rewritten, and the run goes on from it.
-    std::vector<Endmeldung> sichere();
+    std::vector<Meldung> sichere();
 
     // The end: the log file rewritten from the list, and once it holds the
     // list, the journal removed. When the list went nowhere, the journal

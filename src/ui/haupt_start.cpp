@@ -1,29 +1,19 @@
 #include "files/logsitzung.h"
 #include "files/startlesung.h"
-#include "ui/endmeldungen.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
-#include "ui/hinweisbox.h"
+#include "ui/meldungsbox.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
 
-void melde(const Meldung& meldung) {
-    if (meldung.schwere == Schwere::fehler)
-        zeigefehlerbox(Fehler(meldung.text));
-    else
-        zeigehinweisbox(meldung.text);
-}
-
 // The user may make room on a disk and try again; ending is the other way.
-bool nochmal(QWidget* fenster, const std::vector<Endmeldung>& meldungen) {
+bool nochmal(QWidget* fenster, const std::vector<Meldung>& meldungen) {
     QStringList zeilen;
-    for (const Endmeldung& meldung : meldungen) {
-        const auto* fehler = std::get_if<EAFehler>(&meldung);
-        zeilen << (fehler ? fehler->text() + u'.' : std::get<QString>(meldung));
-    }
+    for (const Meldung& meldung : meldungen)
+        zeilen << (meldung.schwere == Schwere::fehler ? meldung.text + u'.' : meldung.text);
     zeilen << QString()
            << QStringLiteral(
                   "Schaffen Sie Platz oder geben Sie den Ordner frei, und versuchen "
@@ -48,9 +38,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormCreate(Startlesung& lesung) {
-    connect(&sitzung_, &Logsitzung::meldet, this, &melde);
+    connect(&sitzung_, &Logsitzung::meldet, this, &zeigemeldung);
     const std::vector<Meldung> meldungen = sitzung_.starte(lesung);
-    for (const Meldung& meldung : meldungen) melde(meldung);
+    for (const Meldung& meldung : meldungen) zeigemeldung(meldung);
     geschuetzt([this] { aktualisieren(QString()); });
 }
 
@@ -59,8 +49,7 @@ void TForm1::FormCreate(Startlesung& lesung) {
 void TForm1::FormDestroy(bool fragen) {
     for (;;) {
         const Logende ende = sitzung_.beende();
-        if (!fragen || ende.verbleib != Verbleib::nirgends)
-            return zeigeendmeldungen(ende.meldungen);
+        if (!fragen || ende.verbleib != Verbleib::nirgends) return zeigemeldungen(ende.meldungen);
         if (!nochmal(this, ende.meldungen)) return;
     }
 }

@@ -17,9 +17,10 @@ void speichere(Log& qsos, const QString& call, const QString& ldk) {
     qsos.append({call, ldk, "Groß Köris", "01.02.2023", "12:34", "20 m", "SSB"});
 }
 
-QStringList texte(const std::vector<Journalmeldung>& meldungen) {
+QStringList texte(const std::vector<Meldung>& meldungen) {
     QStringList t;
-    for (const Journalmeldung& m : meldungen) t << (m.fehler ? "Fehler: " : "Hinweis: ") + m.text;
+    for (const Meldung& m : meldungen)
+        t << (m.schwere == Schwere::fehler ? "Fehler: " : "Hinweis: ") + m.text;
     return t;
 }
 
@@ -33,7 +34,7 @@ struct Lauf {
     Logbuch qsos;
     Logstand stand;
     Journal journal{"LDK-Journal.KWJ", "LDK.ADI"};
-    std::vector<Journalmeldung> meldungen;
+    std::vector<Meldung> meldungen;
 
     Lauf() {
         QsoListe gelesen;
@@ -234,7 +235,7 @@ class TestJournaldatei : public Ordnertest {
                  qPrintable(t[0]));
         QVERIFY(!lauf.journal.intakt());
         int gemeldet = 0;
-        lauf.journal.beiausfall([&](const Journalmeldung&) { ++gemeldet; });
+        lauf.journal.beiausfall([&](const Meldung&) { ++gemeldet; });
         dreigespeichert(lauf.qsos);
         QCOMPARE(lauf.qsos.count(), 3);
         QCOMPARE(gemeldet, 0);
@@ -247,10 +248,10 @@ class TestJournaldatei : public Ordnertest {
     // change, and the journal what was written before.
     void plattevoll() {
         QsoListe erwartet;
-        std::vector<Journalmeldung> gemeldet;
+        std::vector<Meldung> gemeldet;
         {
             Lauf lauf;
-            lauf.journal.beiausfall([&](const Journalmeldung& m) { gemeldet.push_back(m); });
+            lauf.journal.beiausfall([&](const Meldung& m) { gemeldet.push_back(m); });
             speichere(lauf.qsos, "DL1AB", "K01");
             const Groessengrenze grenze(static_cast<rlim_t>(QFileInfo("LDK-Journal.KWJ").size()));
             speichere(lauf.qsos, "DK2CD", "K02");

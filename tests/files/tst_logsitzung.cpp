@@ -5,6 +5,7 @@
 #include "files/ordnertest.h"
 
 #include <QTest>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -98,6 +99,21 @@ class TestLogsitzung : public Ordnertest {
         QCOMPARE(meldungen.size(), size_t(1));
         QCOMPARE(meldungen[0].schwere, Schwere::hinweis);
         QVERIFY2(meldungen[0].text.contains("1 Änderung "), qPrintable(meldungen[0].text));
+    }
+
+    // A checkpoint after which the journal cannot begin anew: the run goes
+    // on unprotected, and that is an error, not a hint.
+    void sicherungohnejournal() {
+        Logsitzung sitzung(dateinamen::journal());
+        QVERIFY(starte(sitzung).empty());
+        QVERIFY(QFile::remove(dateinamen::journal()));
+        QVERIFY(QDir().mkdir(dateinamen::journal()));
+        const std::vector<Meldung> meldungen = sitzung.sichere();
+        QCOMPARE(meldungen.size(), size_t(1));
+        QCOMPARE(meldungen[0].schwere, Schwere::fehler);
+        QVERIFY2(meldungen[0].text.contains("nicht gegen einen Absturz"),
+                 qPrintable(meldungen[0].text));
+        QCOMPARE(meldungen[0].systemcode, EISDIR);
     }
 
     // The end: the log file holds the list, and the journal is gone.
