@@ -37,14 +37,14 @@ class TestBildschirmleser : public QObject {
         QFETCH(QString, control);
         QFETCH(int, art);
         QFETCH(QString, text);
-        TForm1 f;
+        Testfenster f;
         QCOMPARE(vorgelesen(steuerelement(f, control), QAccessible::Text(art)), text);
     }
 
     // A list still announces its chosen item by its name, and a typed text
     // is still read as the field's value.
     void gewaehltesvorgelesen() {
-        TForm1 f;
+        Testfenster f;
         f.aktualisieren(QString());
         f.eband->setCurrentIndex(f.eband->findText(QStringLiteral("20 m")));
         f.emode->setCurrentIndex(f.emode->findText(QStringLiteral("CW")));

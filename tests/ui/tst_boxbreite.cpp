@@ -2,7 +2,7 @@
 #include "ui/boxbreite.h"
 #include "ui/boxfaenger.h"
 #include "ui/fehleranzeige.h"
-#include "ui/haupt.h"
+#include "ui/fensterteile.h"
 #include "ui/hinweisbox.h"
 
 #include <QApplication>
@@ -24,8 +24,9 @@ class TestBoxbreite : public QObject {
         QTest::addColumn<std::function<void()>>("zeige");
         QTest::addColumn<QString>("titel");
         QTest::newRow("Eingabefehler") << std::function<void()>([] {
-            TForm1 f;
-            f.zeigefehler(1);
+            // "Speichern" on empty fields: no call sign.
+            Testfenster f;
+            f.aktualisieren(QStringLiteral("Speichern"));
         }) << "Fehler";
         QTest::newRow("Hinweis") << std::function<void()>([] {
             zeigehinweisbox(QStringLiteral("Gut."));

@@ -1,5 +1,6 @@
 #include "app/uebersetzung.h"
 #include "ui/desktopeintrag.h"
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
 #include <QAccessible>
@@ -38,7 +39,7 @@ class TestDesktopeintrag : public QObject {
     // The main window shows the icon in its title bar and the taskbar.
     void hauptfenster() {
         meldeandesktop();
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<Testfenster>();
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
@@ -52,7 +53,7 @@ class TestDesktopeintrag : public QObject {
         QCOMPARE(programm->text(QAccessible::Name), QStringLiteral("Kreiswimpel"));
         QCOMPARE(QGuiApplication::desktopFileName(), QCoreApplication::applicationName());
         QVERIFY(QCoreApplication::applicationName().contains(u'.'));
-        TForm1 form;
+        Testfenster form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Kartora  Kreiswimpel"));

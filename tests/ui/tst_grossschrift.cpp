@@ -83,7 +83,7 @@ class TestGrossschrift : public QObject {
         QFETCH(QString, weg);
         QFETCH(QString, eingabe);
         QFETCH(QString, nachher);
-        TForm1 f;
+        Testfenster f;
         QLineEdit* e = textfeld(f, feld);
         QVERIFY(e);
         e->setText(QStringLiteral("DL"));
@@ -100,7 +100,7 @@ class TestGrossschrift : public QObject {
     // A paste is a step of its own, as in any field: the first "Rückgängig"
     // takes back the pasted piece, the second what was typed before it.
     void einfuegeneinschritt() {
-        TForm1 f;
+        Testfenster f;
         f.ecall->setText(QStringLiteral("DL"));
         tippen(f.ecall, QStringLiteral("1"));
         strgv(f.ecall, QStringLiteral("abc"));
@@ -115,7 +115,7 @@ class TestGrossschrift : public QObject {
     // A text the program sets, such as a QSO of another program's file in
     // the change view, is shown in capitals as well.
     void gesetzt() {
-        TForm1 f;
+        Testfenster f;
         f.ecall->setText(QStringLiteral("dl1abc"));
         QCOMPARE(f.ecall->text(), QStringLiteral("DL1ABC"));
         f.estandort->setText(QStringLiteral("bad homburg"));
