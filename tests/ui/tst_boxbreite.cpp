@@ -36,6 +36,11 @@ class TestBoxbreite : public QObject {
             zeigefehlerbox(Bereichsfehler());
             zeigeanstehendeboxen();
         }) << "Kreiswimpel";
+        // Qt's own, such as the file dialog's question before it overwrites.
+        QTest::newRow("von Qt") << std::function<void()>([] {
+            QMessageBox::question(nullptr, QStringLiteral("Stand zum Kreiswimpel speichern"),
+                                  QStringLiteral("Ersetzen?"));
+        }) << "Stand zum Kreiswimpel speichern";
         QTest::newRow("langer Text") << std::function<void()>([] {
             zeigehinweisbox(QString(60, u'x'));
             zeigeanstehendeboxen();
