@@ -1,13 +1,22 @@
 #pragma once
 
+#include "log/felder.h"
+
 #include <QString>
 #include <QStringList>
 
 class QsoListe;
-struct Felder;
 
-// The entry fields that a check result points to.
-enum class Eingabefeld { ecall, eldk, estandort, edatum, ezeit, eband, emode };
+// The entry fields that a check result points to, numbered as their fields.
+enum class Eingabefeld {
+    ecall = Feldnummer::call,
+    eldk = Feldnummer::ldk,
+    estandort = Feldnummer::standort,
+    edatum = Feldnummer::datum,
+    ezeit = Feldnummer::zeit,
+    eband = Feldnummer::band,
+    emode = Feldnummer::mode
+};
 
 struct Pruefmeldung {
     int code;
