@@ -12,6 +12,8 @@ bool enthaeltauswahl(QStringView feld, const QString& kriterium) {
     return kriterium == u"-" || enthaelt(feld, kriterium);
 }
 
+// Whether every criterion given occurs in its field of the QSO as one
+// contiguous piece, case counted.
 template <class Feld>
 bool passtfelder(Feld&& feld, const Suchkriterien& k) {
     for (int f = 0; f < Feldnummer::anzahl; ++f) {
@@ -22,10 +24,6 @@ bool passtfelder(Feld&& feld, const Suchkriterien& k) {
 }
 
 }  // namespace
-
-bool passt(const TQSO& qso, const Suchkriterien& k) {
-    return passtfelder([&](int f) { return QStringView(qso[f]); }, k);
-}
 
 std::vector<int> vollliste(const QsoListe& qsos) {
     std::vector<int> zeilen;
