@@ -8,15 +8,8 @@
 class QsoListe;
 
 // The entry fields that a check result points to, numbered as their fields.
-enum class Eingabefeld {
-    ecall = Feldnummer::call,
-    eldk = Feldnummer::ldk,
-    estandort = Feldnummer::standort,
-    edatum = Feldnummer::datum,
-    ezeit = Feldnummer::zeit,
-    eband = Feldnummer::band,
-    emode = Feldnummer::mode
-};
+enum class Eingabefeld { ecall = Feldnummer::call, eldk, estandort, edatum, ezeit, eband, emode };
+static_assert(static_cast<int>(Eingabefeld::emode) == Feldnummer::mode);
 
 struct Pruefmeldung {
     int code;
