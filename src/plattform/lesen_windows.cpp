@@ -15,6 +15,7 @@ Dateiart artvon(HANDLE h) {
         case FILE_TYPE_DISK: {
             BY_HANDLE_FILE_INFORMATION info{};
             if (!GetFileInformationByHandle(h, &info)) return Dateiart::anderes;
+            if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Dateiart::verknuepfung;
             return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Dateiart::ordner
                                                                       : Dateiart::datei;
         }
@@ -27,24 +28,38 @@ Dateiart artvon(HANDLE h) {
     }
 }
 
-}  // namespace
-
-// Others may go on writing, renaming or deleting the file while it is read,
-// as they may on POSIX systems. A folder opens too, so that it is told as
-// one; a named pipe without a free end fails at once instead of waiting.
-int oeffnezumlesen(const QString& datei, Dateiart& art) {
-    const QString pfad = QDir::toNativeSeparators(datei);
-    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+int alsdeskriptor(HANDLE h, Dateiart& art, int modus) {
     if (h == INVALID_HANDLE_VALUE) return setzeerrno(), -1;
     art = artvon(h);
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), modus | _O_BINARY);
     if (fd < 0) {
         CloseHandle(h);
         errno = EMFILE;
     }
     return fd;
+}
+
+}  // namespace
+
+// Others may go on writing, renaming or deleting the file while it is read,
+// as they may on POSIX systems. A folder opens too, so that it is told as
+// one; a named pipe without a free end fails at once instead of waiting. A
+// link not followed is opened itself and told as one.
+int oeffnezumlesen(const QString& datei, Dateiart& art, bool folgen) {
+    const QString pfad = QDir::toNativeSeparators(datei);
+    const DWORD flaggen = FILE_FLAG_BACKUP_SEMANTICS | (folgen ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, flaggen, nullptr);
+    return alsdeskriptor(h, art, _O_RDONLY);
+}
+
+int oeffnezumschreiben(const QString& datei, Dateiart& art) {
+    const QString pfad = QDir::toNativeSeparators(datei);
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    return alsdeskriptor(h, art, _O_WRONLY);
 }
 
 qint64 lies(int fd, char* ziel, qint64 platz) {
