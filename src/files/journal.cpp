@@ -110,7 +110,7 @@ std::optional<Journalkopf> kopfaus(const std::optional<QList<QByteArray>>& worte
 }
 
 std::optional<Journaleintrag> eintragaus(const std::optional<QList<QByteArray>>& worte,
-                                        int nummer) {
+                                         int nummer) {
     if (!worte) return std::nullopt;
     const auto art = artaus((*worte)[0]);
     const auto nr = zahl<int>((*worte)[1]);
@@ -246,7 +246,9 @@ Journalleser::Zeile Journalleser::zeile() {
         }
         const qsizetype versetzt = anfang_;
         if (!nachladen()) {
-            const Zeile z{laenge == 0 ? Art::keine : fremd ? Art::abgerissen : Art::sauber,
+            const Zeile z{laenge == 0 ? Art::keine
+                          : fremd     ? Art::abgerissen
+                                      : Art::sauber,
                           QByteArrayView(puffer_).sliced(anfang_), false};
             anfang_ = puffer_.size();
             return z;

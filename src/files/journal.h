@@ -113,11 +113,11 @@ class Journalleser {
     const qint64 grenze_;
     const qsizetype zeilengrenze_;
     QByteArray puffer_;
-    qsizetype anfang_ = 0;    // of the line at hand in the buffer
-    qint64 vorpuffer_ = 0;    // bytes of the source before the buffer
-    qint64 geladen_ = 0;      // bytes read from the source
+    qsizetype anfang_ = 0;  // of the line at hand in the buffer
+    qint64 vorpuffer_ = 0;  // bytes of the source before the buffer
+    qint64 geladen_ = 0;    // bytes read from the source
     bool quelleleer_ = false;
-    bool ueber_ = false;      // the source holds more than grenze
+    bool ueber_ = false;  // the source holds more than grenze
     bool danachschaden_ = false;
     Schluss schluss_ = Schluss::ende;
     int gelesen_ = 0;

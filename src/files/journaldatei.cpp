@@ -111,12 +111,12 @@ Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int 
     }
     if (!gelesen.vollstaendig || !kopf.passtzu(kopfvon(gelesen))) {
         meldungen.push_back(
-            {true, abgestuerzt +
-                       QStringLiteral("Sein Journal „%1“ gehört nicht zu „%2“, wie die Datei "
-                                      "jetzt ist (sie wurde seitdem anders geändert oder "
-                                      "nicht ganz gelesen); es wurde nichts daraus "
-                                      "übernommen.")
-                           .arg(name_, logname_)});
+            {true,
+             abgestuerzt + QStringLiteral("Sein Journal „%1“ gehört nicht zu „%2“, wie die Datei "
+                                          "jetzt ist (sie wurde seitdem anders geändert oder "
+                                          "nicht ganz gelesen); es wurde nichts daraus "
+                                          "übernommen.")
+                               .arg(name_, logname_)});
         return {Weiter::Weg::beiseite, 0, 0, true, u"-passt-nicht"};
     }
     Weiter weiter{Weiter::Weg::weiter, leser.gutelaenge(), 0, leser.zeilenende()};
@@ -128,8 +128,8 @@ Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int 
                   leser.zeilenende()};
     }
     const Journalleser::Schluss schluss = leser.schluss();
-    if (passt && (schluss == Journalleser::Schluss::ende ||
-                  schluss == Journalleser::Schluss::abgerissen)) {
+    if (passt &&
+        (schluss == Journalleser::Schluss::ende || schluss == Journalleser::Schluss::abgerissen)) {
         if (weiter.eintraege > 0) meldungen.push_back(wiederhergestellt(weiter.eintraege));
         return weiter;
     }
@@ -154,10 +154,12 @@ Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int 
 
 Journalmeldung Journal::wiederhergestellt(int n) const {
     const QString text =
-        n == 1 ? QStringLiteral("Aus dem Journal „%1“ %2 wiederhergestellt; sie steht in der Liste "
-                                "und kommt beim Beenden in „%3“.")
-               : QStringLiteral("Aus dem Journal „%1“ %2 wiederhergestellt; sie stehen in der "
-                                "Liste und kommen beim Beenden in „%3“.");
+        n == 1 ? QStringLiteral(
+                     "Aus dem Journal „%1“ %2 wiederhergestellt; sie steht in der Liste "
+                     "und kommt beim Beenden in „%3“.")
+               : QStringLiteral(
+                     "Aus dem Journal „%1“ %2 wiederhergestellt; sie stehen in der "
+                     "Liste und kommen beim Beenden in „%3“.");
     return {false, abgestuerzt + text.arg(name_, wurden(n), logname_)};
 }
 

@@ -43,8 +43,8 @@ struct Inhalt {
     bool zeilenende = true;
 };
 
-Inhalt lies(const QByteArray& bytes, qint64 grenze = journalgrenze,
-            qsizetype zeilen = zeilengrenze, qint64 stueck = 1 << 20) {
+Inhalt lies(const QByteArray& bytes, qint64 grenze = journalgrenze, qsizetype zeilen = zeilengrenze,
+            qint64 stueck = 1 << 20) {
     qsizetype stelle = 0;
     Journalleser leser(
         [&](char* ziel, qint64 platz) {
@@ -223,23 +223,24 @@ class TestJournal : public QObject {
         QTest::newRow("letztes Zeilenende fehlt") << ganz.chopped(1) << ohne << 4 << S::ende;
         QTest::newRow("letztes Zeilenende durch * ersetzt")
             << ganz.chopped(1) + '*' << ohne << 4 << S::beschaedigt;
-        QTest::newRow("Bytes hinter dem Prüfwert, mit Zeilenende")
-            << ganz.chopped(1) + " x\n" << ohne << 4 << S::beschaedigt;
+        QTest::newRow("Bytes hinter dem Prüfwert, mit Zeilenende") << ganz.chopped(1) + " x\n"
+                                                                   << ohne << 4 << S::beschaedigt;
         QTest::newRow("wenige Nullbytes am Ende: abgerissen")
             << ganz + QByteArray(900, '\0') << ohne << 4 << S::abgerissen;
         QTest::newRow("mehr Nullbytes am Ende, als eine Zeile hat")
             << ganz + QByteArray(5000, '\0') << ohne << 4 << S::beschaedigt;
-        QTest::newRow("Nullbytes und danach ein Zeilenende")
-            << ganz + QByteArray(10, '\0') + '\n' << ohne << 4 << S::beschaedigt;
+        QTest::newRow("Nullbytes und danach ein Zeilenende") << ganz + QByteArray(10, '\0') + '\n'
+                                                             << ohne << 4 << S::beschaedigt;
         const QList<QByteArray> z = zeilen(ganz);
         QTest::newRow("abgerissene Zeile mitten darin")
-            << z[0] + '\n' + z[1] + '\n' + z[2].first(20) + z[3] + '\n' + z[4] + '\n' << ohne
-            << 1 << S::beschaedigt;
-        QTest::newRow("zu lange Zeile ohne fremde Bytes")
-            << ganz + QByteArray(5000, 'a') + '\n' << ohne << 4 << S::beschaedigt;
-        QTest::newRow("genau so groß wie die Grenze") << ganz << qint64(ganz.size()) << 4 << S::ende;
-        QTest::newRow("ein Byte über der Grenze")
-            << ganz + '\n' << qint64(ganz.size()) << 4 << S::zugross;
+            << z[0] + '\n' + z[1] + '\n' + z[2].first(20) + z[3] + '\n' + z[4] + '\n'
+            << ohne << 1 << S::beschaedigt;
+        QTest::newRow("zu lange Zeile ohne fremde Bytes") << ganz + QByteArray(5000, 'a') + '\n'
+                                                          << ohne << 4 << S::beschaedigt;
+        QTest::newRow("genau so groß wie die Grenze")
+            << ganz << qint64(ganz.size()) << 4 << S::ende;
+        QTest::newRow("ein Byte über der Grenze") << ganz + '\n'
+                                                  << qint64(ganz.size()) << 4 << S::zugross;
         QTest::newRow("die Grenze mitten im dritten Eintrag")
             << ganz << qint64(z[0].size() + z[1].size() + z[2].size() + 10) << 2 << S::zugross;
     }
