@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     // Taken before the log is read: a second copy must not even read a log
     // that the first one will rewrite.
     const Sperre sperre(dateinamen::sperre());
-    if (sperre.besetzt()) {
+    if (sperre.haeltab()) {
         QApplication app(argc, argv);
         return zweiterlauf(sperre);
     }
@@ -26,5 +26,6 @@ int main(int argc, char* argv[]) {
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     deutscheqttexte();
+    sperrhinweis(sperre);
     return programmlauf(lesung);
 }

@@ -106,10 +106,11 @@ void befolge(const QByteArray& zeile) {
 int kopie() {
     const Boxfaenger faenger(melde, antworte);
     const Sperre sperre(dateinamen::sperre());
-    if (sperre.besetzt()) {
+    if (sperre.haeltab()) {
         sage("besetzt");
         return zweiterlauf(sperre);
     }
+    sperrhinweis(sperre);
     QSocketNotifier eingabe(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&eingabe, &QSocketNotifier::activated, [&eingabe] {
         char zeile[256];
