@@ -46,8 +46,8 @@ Journal::Journal(QString journaldatei, QString logdatei)
 
 // Reading and writing fail apart: a journal that cannot be read is left as
 // it is, one that cannot be written leaves the run without one.
-std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gelesen) {
-    std::vector<Journalmeldung> meldungen;
+std::vector<Meldung> Journal::beginne(QsoListe& qsos, const Logstand& gelesen) {
+    std::vector<Meldung> meldungen;
     Weiter weiter;
     try {
         weiter = lies(qsos, gelesen, meldungen);
@@ -62,8 +62,6 @@ std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gel
         meldungen.push_back(ungeschuetzt(fehler));
         return meldungen;
     }
-    qsos.beobachte(
-        [this](Aenderung art, int index, const TQSO& qso) { vermerke(art, index, qso); });
     return meldungen;
 }
 
@@ -71,7 +69,7 @@ std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gel
 // link: a named pipe would hold the start up, a device never end, and a
 // link would lead the writes of this run into another file.
 Journal::Weiter Journal::lies(QsoListe& qsos, const Logstand& gelesen,
-                              std::vector<Journalmeldung>& meldungen) {
+                              std::vector<Meldung>& meldungen) {
     errno = 0;
     plattform::Dateiart art = plattform::Dateiart::anderes;
     const int fd = plattform::oeffnezumlesen(datei_, art, false);
@@ -88,7 +86,7 @@ Journal::Weiter Journal::lies(QsoListe& qsos, const Logstand& gelesen,
 // A journal found at start is one of a run that did not end normally. Its
 // records are applied as they are read.
 Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int fd,
-                                   std::vector<Journalmeldung>& meldungen) {
+                                   std::vector<Meldung>& meldungen) {
     Journalleser leser([this, fd](char* ziel, qint64 platz) {
         errno = 0;
         const qint64 n = plattform::lies(fd, ziel, platz);
@@ -102,16 +100,17 @@ Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int 
             return {Weiter::Weg::neu};
         case Kopfzustand::beschaedigt:
             meldungen.push_back(
-                {true, abgestuerzt + QStringLiteral("Sein Journal „%1“ ist beschädigt; es wurde "
-                                                    "nichts daraus übernommen.")
-                                         .arg(name_)});
+                {Schwere::fehler,
+                 abgestuerzt + QStringLiteral("Sein Journal „%1“ ist beschädigt; es wurde "
+                                              "nichts daraus übernommen.")
+                                   .arg(name_)});
             return {Weiter::Weg::beiseite, 0, 0, true, u"-beschaedigt"};
         case Kopfzustand::gut:
             break;
     }
     if (!gelesen.vollstaendig || !kopf.passtzu(kopfvon(gelesen))) {
         meldungen.push_back(
-            {true,
+            {Schwere::fehler,
              abgestuerzt + QStringLiteral("Sein Journal „%1“ gehört nicht zu „%2“, wie die Datei "
                                           "jetzt ist (sie wurde seitdem anders geändert oder "
                                           "nicht ganz gelesen); es wurde nichts daraus "
@@ -134,25 +133,26 @@ Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int 
         return weiter;
     }
     meldungen.push_back(
-        {true, passt && schluss == Journalleser::Schluss::zugross
-                   ? abgestuerzt + QStringLiteral("Sein Journal „%1“ ist größer als %2 MB, mehr "
-                                                  "als ein Lauf schreibt; aus dem Teil davor "
-                                                  "%3 wiederhergestellt, der Rest wurde nicht "
-                                                  "übernommen.")
-                                       .arg(name_)
-                                       .arg(journalgrenze >> 20)
-                                       .arg(wurden(weiter.eintraege))
-                   : abgestuerzt + QStringLiteral("Aus dem Journal „%1“ %2 wiederhergestellt; "
-                                                  "sein Eintrag %3 ist beschädigt, er und alle "
-                                                  "danach wurden nicht übernommen.")
-                                       .arg(name_, wurden(weiter.eintraege))
-                                       .arg(weiter.eintraege + 1)});
+        {Schwere::fehler,
+         passt && schluss == Journalleser::Schluss::zugross
+             ? abgestuerzt + QStringLiteral("Sein Journal „%1“ ist größer als %2 MB, mehr "
+                                            "als ein Lauf schreibt; aus dem Teil davor "
+                                            "%3 wiederhergestellt, der Rest wurde nicht "
+                                            "übernommen.")
+                                 .arg(name_)
+                                 .arg(journalgrenze >> 20)
+                                 .arg(wurden(weiter.eintraege))
+             : abgestuerzt + QStringLiteral("Aus dem Journal „%1“ %2 wiederhergestellt; "
+                                            "sein Eintrag %3 ist beschädigt, er und alle "
+                                            "danach wurden nicht übernommen.")
+                                 .arg(name_, wurden(weiter.eintraege))
+                                 .arg(weiter.eintraege + 1)});
     weiter.weg = Weiter::Weg::beiseite;
     weiter.zusatz = u"-beschaedigt";
     return weiter;
 }
 
-Journalmeldung Journal::wiederhergestellt(int n) const {
+Meldung Journal::wiederhergestellt(int n) const {
     const QString text =
         n == 1 ? QStringLiteral(
                      "Aus dem Journal „%1“ %2 wiederhergestellt; sie steht in der Liste "
@@ -160,14 +160,14 @@ Journalmeldung Journal::wiederhergestellt(int n) const {
                : QStringLiteral(
                      "Aus dem Journal „%1“ %2 wiederhergestellt; sie stehen in der "
                      "Liste und kommen beim Beenden in „%3“.");
-    return {false, abgestuerzt + text.arg(name_, wurden(n), logname_)};
+    return {Schwere::hinweis, abgestuerzt + text.arg(name_, wurden(n), logname_)};
 }
 
 // A journal that was found goes on where its good records end; one that is
 // set aside is kept as it is, and the user told where, and this run's
 // journal begins with what was taken over from it.
 void Journal::setzefort(const Weiter& weiter, const Journalkopf& jetzt,
-                        std::vector<Journalmeldung>& meldungen) {
+                        std::vector<Meldung>& meldungen) {
     switch (weiter.weg) {
         case Weiter::Weg::keiner:
             return;
@@ -195,11 +195,15 @@ void Journal::setzefort(const Weiter& weiter, const Journalkopf& jetzt,
     intakt_ = true;
 }
 
-void Journal::vermerke(Aenderung art, int index, const TQSO& qso) {
+void Journal::vermerke(const std::vector<Logaenderung>& aenderungen) {
     if (!intakt()) return;
     try {
-        schreibe(eintragzeile(nummer_ + 1, Journaleintrag{art, index, qso}));
-        ++nummer_;
+        QByteArray bytes;
+        int nummer = nummer_;
+        for (const Logaenderung& a : aenderungen)
+            bytes += eintragzeile(++nummer, Journaleintrag{a.art, a.index, a.qso});
+        schreibe(bytes);
+        nummer_ = nummer;
     } catch (const EAFehler& fehler) {
         // The change stays in the list, and the log file takes it at the
         // end; from here on a crash would lose it, and the user must know.
@@ -223,8 +227,9 @@ void Journal::oeffne() {
     const int fd = plattform::oeffnezumschreiben(datei_, art);
     if (fd < 0 && art == plattform::Dateiart::anderes) throw systemfehler(datei_);
     if (fd < 0 || art != plattform::Dateiart::datei) {
+        const int code = fd < 0 ? errno : art == plattform::Dateiart::ordner ? EISDIR : ENXIO;
         if (fd >= 0) plattform::schliesse(fd);
-        throw EAFehler(ENXIO, keinedatei(name_, art));
+        throw EAFehler(code, keinedatei(name_, art));
     }
     if (!journal_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
                        QFileDevice::AutoCloseHandle)) {
@@ -283,38 +288,42 @@ QString Journal::ungeschuetztrest() const {
         .arg(logname_);
 }
 
-Journalmeldung Journal::ungeschuetzt(const EAFehler& fehler) const {
-    return {true, QStringLiteral("%1. Das Journal „%2“ kann nicht geschrieben werden:")
-                          .arg(fehler.text(), name_) +
-                      ungeschuetztrest()};
+Meldung Journal::ungeschuetzt(const EAFehler& fehler) const {
+    return {Schwere::fehler,
+            QStringLiteral("%1. Das Journal „%2“ kann nicht geschrieben werden:")
+                    .arg(fehler.text(), name_) +
+                ungeschuetztrest(),
+            fehler.systemcode()};
 }
 
 // It may hold changes that the log lacks: it stays as it is, for the user
 // to free it.
-Journalmeldung Journal::unlesbar(const EAFehler& fehler) const {
-    return {true, QStringLiteral("%1. Das Journal „%2“ eines Laufs, der nicht regulär beendet "
-                                 "wurde, kann nicht gelesen werden; es bleibt unverändert liegen, "
-                                 "und nichts daraus wurde übernommen.")
-                          .arg(fehler.text(), name_) +
-                      ungeschuetztrest() +
-                      QStringLiteral(" Bitte geben Sie „%1“ zum Lesen und Schreiben frei und "
-                                     "starten Sie das Programm neu; dann wird es übernommen.")
-                          .arg(name_)};
+Meldung Journal::unlesbar(const EAFehler& fehler) const {
+    return {Schwere::fehler,
+            QStringLiteral("%1. Das Journal „%2“ eines Laufs, der nicht regulär beendet wurde, "
+                           "kann nicht gelesen werden; es bleibt unverändert liegen, und nichts "
+                           "daraus wurde übernommen.")
+                    .arg(fehler.text(), name_) +
+                ungeschuetztrest() +
+                QStringLiteral(" Bitte geben Sie „%1“ zum Lesen und Schreiben frei und starten "
+                               "Sie das Programm neu; dann wird es übernommen.")
+                    .arg(name_),
+            fehler.systemcode()};
 }
 
-Journalmeldung Journal::keinejournaldatei(plattform::Dateiart art) const {
-    return {true, QStringLiteral("Das Journal ") + keinedatei(name_, art) +
-                      QStringLiteral("; es wird weder gelesen noch beschrieben.") +
-                      ungeschuetztrest() +
-                      QStringLiteral(" Bitte entfernen Sie „%1“ aus dem Ordner; der nächste "
-                                     "Start legt dann ein neues Journal an.")
-                          .arg(name_)};
+Meldung Journal::keinejournaldatei(plattform::Dateiart art) const {
+    return {Schwere::fehler,
+            QStringLiteral("Das Journal ") + keinedatei(name_, art) +
+                QStringLiteral("; es wird weder gelesen noch beschrieben.") + ungeschuetztrest() +
+                QStringLiteral(" Bitte entfernen Sie „%1“ aus dem Ordner; der nächste "
+                               "Start legt dann ein neues Journal an.")
+                    .arg(name_)};
 }
 
 // Truncated before the new head is written: a crash in between leaves a
 // journal without a head, which holds no change, beside a log file that
 // holds them all.
-std::optional<Journalmeldung> Journal::beginneneu(const Logstand& geschrieben) {
+std::optional<Meldung> Journal::beginneneu(const Logstand& geschrieben) {
     if (!eigenes_) return std::nullopt;
     journal_.close();
     intakt_ = false;

@@ -3,6 +3,7 @@
 #include "files/adifdatei.h"
 #include "files/journal.h"
 #include "log/fehler.h"
+#include "log/meldung.h"
 #include "plattform/lesen.h"
 
 #include <QFile>
@@ -11,17 +12,11 @@
 #include <optional>
 #include <vector>
 
-// A message for the user: an error, or a hint.
-struct Journalmeldung {
-    bool fehler = false;
-    QString text;
-};
-
 // The journal file of the session beside the log file. Every change that
 // the log list takes is in it, on the disk, before the window shows it; a
 // run that ends normally removes it once the log file holds the list, so a
 // journal found at start is one of a run that crashed.
-class Journal {
+class Journal : public Logvermerk {
   public:
     Journal(QString journaldatei, QString logdatei);
     Journal(const Journal&) = delete;
@@ -29,15 +24,17 @@ class Journal {
 
     // At start, after the log file was read into the list: replays a
     // journal that a crashed run left, when it fits the log file as read;
-    // sets one aside that does not. Then opens the journal of this run and
-    // writes every further change of the list into it, for as long as this
-    // object lives. Returns what the user must be told.
-    std::vector<Journalmeldung> beginne(QsoListe& qsos, const Logstand& gelesen);
+    // sets one aside that does not. Then opens the journal of this run,
+    // which the log hands every further change. Returns what the user must
+    // be told.
+    std::vector<Meldung> beginne(QsoListe& qsos, const Logstand& gelesen);
+
+    // The changes, in one write, on the disk when it returns. Once a write
+    // fails, the journal takes nothing more, and beiausfall is told.
+    void vermerke(const std::vector<Logaenderung>& aenderungen) override;
 
     // Called once, at the first change that can no longer be written.
-    void beiausfall(std::function<void(const Journalmeldung&)> melder) {
-        melder_ = std::move(melder);
-    }
+    void beiausfall(std::function<void(const Meldung&)> melder) { melder_ = std::move(melder); }
 
     // Every change of this run is on the disk.
     bool intakt() const { return eigenes_ && intakt_; }
@@ -53,7 +50,7 @@ class Journal {
     // that file, so that a crash later replays onto it only what came
     // after. When that fails, the run is no longer protected, and the
     // message says so.
-    std::optional<Journalmeldung> beginneneu(const Logstand& geschrieben);
+    std::optional<Meldung> beginneneu(const Logstand& geschrieben);
 
   private:
     // How the run goes on from the journal that was found.
@@ -71,12 +68,10 @@ class Journal {
         const char16_t* zusatz = u"";
     };
 
-    Weiter lies(QsoListe& qsos, const Logstand& gelesen, std::vector<Journalmeldung>& meldungen);
+    Weiter lies(QsoListe& qsos, const Logstand& gelesen, std::vector<Meldung>& meldungen);
     Weiter uebernimm(QsoListe& qsos, const Logstand& gelesen, int fd,
-                     std::vector<Journalmeldung>& meldungen);
-    void setzefort(const Weiter& weiter, const Journalkopf& jetzt,
-                   std::vector<Journalmeldung>& meldungen);
-    void vermerke(Aenderung art, int index, const TQSO& qso);
+                     std::vector<Meldung>& meldungen);
+    void setzefort(const Weiter& weiter, const Journalkopf& jetzt, std::vector<Meldung>& meldungen);
     void schreibe(const QByteArray& bytes);
     void oeffne();
     void kuerze(qint64 laenge);
@@ -84,10 +79,10 @@ class Journal {
     void kopiere(const QString& von, qint64 laenge);
     QString legebeiseite(const char16_t* zusatz);
     QString ungeschuetztrest() const;
-    Journalmeldung wiederhergestellt(int n) const;
-    Journalmeldung ungeschuetzt(const EAFehler& fehler) const;
-    Journalmeldung unlesbar(const EAFehler& fehler) const;
-    Journalmeldung keinejournaldatei(plattform::Dateiart art) const;
+    Meldung wiederhergestellt(int n) const;
+    Meldung ungeschuetzt(const EAFehler& fehler) const;
+    Meldung unlesbar(const EAFehler& fehler) const;
+    Meldung keinejournaldatei(plattform::Dateiart art) const;
 
     const QString datei_;
     const QString name_;
@@ -96,5 +91,5 @@ class Journal {
     int nummer_ = 0;
     bool eigenes_ = false;
     bool intakt_ = false;
-    std::function<void(const Journalmeldung&)> melder_;
+    std::function<void(const Meldung&)> melder_;
 };

@@ -1,4 +1,5 @@
 #include "files/journal.h"
+#include "files/journalinhalt.h"
 #include "files/streuwert.h"
 
 #include <QTest>
@@ -30,38 +31,6 @@ QList<QByteArray> zeilen(const QByteArray& bytes) {
     QList<QByteArray> z = bytes.split('\n');
     z.removeLast();
     return z;
-}
-
-// What a journal's bytes hold, read as the start reads them: from a source
-// that gives at most stueck bytes a call.
-struct Inhalt {
-    Kopfzustand kopfzustand = Kopfzustand::fehlt;
-    Journalkopf kopf;
-    std::vector<Journaleintrag> eintraege;
-    Journalleser::Schluss schluss = Journalleser::Schluss::ende;
-    qint64 gutelaenge = 0;
-    bool zeilenende = true;
-};
-
-Inhalt lies(const QByteArray& bytes, qint64 grenze = journalgrenze, qsizetype zeilen = zeilengrenze,
-            qint64 stueck = 1 << 20) {
-    qsizetype stelle = 0;
-    Journalleser leser(
-        [&](char* ziel, qint64 platz) {
-            const qint64 n = qMin(qMin(platz, stueck), qint64(bytes.size() - stelle));
-            std::copy_n(bytes.constData() + stelle, n, ziel);
-            stelle += n;
-            return n;
-        },
-        grenze, zeilen);
-    Inhalt inhalt;
-    inhalt.kopfzustand = leser.kopf(inhalt.kopf);
-    if (inhalt.kopfzustand == Kopfzustand::gut)
-        while (auto e = leser.naechster()) inhalt.eintraege.push_back(std::move(*e));
-    inhalt.schluss = leser.schluss();
-    inhalt.gutelaenge = leser.gutelaenge();
-    inhalt.zeilenende = leser.zeilenende();
-    return inhalt;
 }
 
 int wendealle(QsoListe& qsos, const std::vector<Journaleintrag>& eintraege) {
@@ -98,7 +67,7 @@ class TestJournal : public QObject {
             {Aenderung::neu, 0, q}, {Aenderung::geaendert, 0, q}, {Aenderung::geloescht, 0, q}};
         const QByteArray bytes = journal(einkopf, e);
         QCOMPARE(bytes.count('\n'), qsizetype(4));
-        const Inhalt inhalt = lies(bytes);
+        const Journalinhalt inhalt = liesjournal(bytes);
         QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
         QVERIFY(inhalt.eintraege == e);
         QCOMPARE(inhalt.schluss, Journalleser::Schluss::ende);
@@ -106,7 +75,7 @@ class TestJournal : public QObject {
     }
 
     void kopf() {
-        const Inhalt inhalt = lies(kopfzeile(einkopf));
+        const Journalinhalt inhalt = liesjournal(kopfzeile(einkopf));
         QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
         QCOMPARE(inhalt.kopf.vorhanden, einkopf.vorhanden);
         QCOMPARE(inhalt.kopf.groesse, einkopf.groesse);
@@ -153,7 +122,8 @@ class TestJournal : public QObject {
         const QByteArray bytes = journal(einkopf, sitzung);
         const QList<QByteArray> z = zeilen(bytes);
         for (qsizetype laenge = 0; laenge <= bytes.size(); ++laenge) {
-            const Inhalt inhalt = lies(bytes.first(laenge), journalgrenze, zeilengrenze, stueck);
+            const Journalinhalt inhalt =
+                liesjournal(bytes.first(laenge), journalgrenze, zeilengrenze, stueck);
             qsizetype ganz = 0;
             int zeilenganz = 0;
             while (zeilenganz < z.size() && ganz + z[zeilenganz].size() <= laenge)
@@ -202,7 +172,7 @@ class TestJournal : public QObject {
     void beschaedigt() {
         QFETCH(QByteArray, bytes);
         QFETCH(int, bei);
-        const Inhalt inhalt = lies(bytes);
+        const Journalinhalt inhalt = liesjournal(bytes);
         QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
         QCOMPARE(inhalt.schluss, Journalleser::Schluss::beschaedigt);
         QVERIFY(inhalt.eintraege ==
@@ -250,7 +220,7 @@ class TestJournal : public QObject {
         QFETCH(int, eintraege);
         QFETCH(Journalleser::Schluss, schluss);
         for (const qint64 stueck : {qint64(1) << 20, qint64(3)}) {
-            const Inhalt inhalt = lies(bytes, grenze, 1000, stueck);
+            const Journalinhalt inhalt = liesjournal(bytes, grenze, 1000, stueck);
             QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
             QVERIFY(inhalt.eintraege ==
                     std::vector<Journaleintrag>(sitzung.begin(), sitzung.begin() + eintraege));
@@ -277,13 +247,13 @@ class TestJournal : public QObject {
     void kopfzustand() {
         QFETCH(QByteArray, bytes);
         QFETCH(Kopfzustand, zustand);
-        QCOMPARE(lies(bytes, journalgrenze, 1000).kopfzustand, zustand);
+        QCOMPARE(liesjournal(bytes, journalgrenze, 1000).kopfzustand, zustand);
     }
 
     void kopfbeschaedigt() {
         QByteArray bytes = journal(einkopf, sitzung);
         bytes[5] = '7';
-        const Inhalt inhalt = lies(bytes);
+        const Journalinhalt inhalt = liesjournal(bytes);
         QCOMPARE(inhalt.kopfzustand, Kopfzustand::beschaedigt);
         QVERIFY(inhalt.eintraege.empty());
     }
@@ -292,15 +262,18 @@ class TestJournal : public QObject {
     void wendean() {
         QsoListe qsos;
         qsos.append({"DA0OLD", "K09", "Alt", "01.01.2020", "00:00", "2 m", "FM"});
-        QsoListe erwartet = qsos;
+        Logbuch erwartet;
+        erwartet.uebernimm(QsoListe(qsos), nullptr);
         std::vector<Journaleintrag> e;
-        erwartet.beobachte([&](Aenderung art, int i, const TQSO& q) { e.push_back({art, i, q}); });
+        QObject::connect(&erwartet, &Logbuch::veraendert, [&](const Logaenderung& a) {
+            e.push_back({a.art, a.index, a.qso});
+        });
         erwartet.append({"DL1AB", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
         erwartet.append({"DK2CD", "K02", "Ort", "01.02.2023", "12:35", "40 m", "CW"});
         erwartet.overwrite(2, {"DK2CE", "K03", "Ort", "01.02.2023", "12:35", "40 m", "CW"});
         erwartet.remove(0);
         QCOMPARE(e.size(), size_t(4));
-        QCOMPARE(wendealle(qsos, lies(journal(einkopf, e)).eintraege), 4);
+        QCOMPARE(wendealle(qsos, liesjournal(journal(einkopf, e)).eintraege), 4);
         QCOMPARE(qsos.count(), erwartet.count());
         for (int i = 0; i < qsos.count(); ++i) QCOMPARE(qsos.read(i), erwartet.read(i));
     }
