@@ -576,6 +576,14 @@ class TestAbsturz : public QObject {
         if (!beiseite && zurueck == 0)
             QVERIFY(QFileInfo(journal).exists() || QFileInfo(journal).isSymLink());
         if (art == "unlesbar") QCOMPARE(inhalt(journal), vorher);
+        if (!beiseite) return;
+        // A later start names it among the files that may hold QSOs the log
+        // lacks.
+        Kopie c(ordner_->path());
+        QVERIFY(c.laeuft());
+        c.sende("schliesse");
+        QCOMPARE(c.ende(), 0);
+        QCOMPARE(c.boxen("Neben „LDK.ADI“: „LDK-Journal-beschaedigt-1.KWJ“"), qsizetype(1));
     }
 
     // Under the lock's name stands what no running copy holds. A copy that
