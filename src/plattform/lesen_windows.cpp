@@ -28,18 +28,22 @@ Dateiart artvon(HANDLE h) {
     }
 }
 
-int alsdeskriptor(HANDLE h, Dateiart& art, int modus) {
+int geoeffnet(HANDLE h, Dateiart& art, int modus) {
     if (h == INVALID_HANDLE_VALUE) return setzeerrno(), -1;
     art = artvon(h);
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), modus | _O_BINARY);
+    return alsdeskriptor(h, modus);
+}
+
+}  // namespace
+
+int alsdeskriptor(void* handle, int modus) {
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), modus | _O_BINARY);
     if (fd < 0) {
-        CloseHandle(h);
+        CloseHandle(handle);
         errno = EMFILE;
     }
     return fd;
 }
-
-}  // namespace
 
 // Others may go on writing, renaming or deleting the file while it is read,
 // as they may on POSIX systems. A folder opens too, so that it is told as
@@ -51,7 +55,7 @@ int oeffnezumlesen(const QString& datei, Dateiart& art, bool folgen) {
     const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, flaggen, nullptr);
-    return alsdeskriptor(h, art, _O_RDONLY);
+    return geoeffnet(h, art, _O_RDONLY);
 }
 
 int oeffnezumschreiben(const QString& datei, Dateiart& art) {
@@ -59,7 +63,7 @@ int oeffnezumschreiben(const QString& datei, Dateiart& art) {
     const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                  FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    return alsdeskriptor(h, art, _O_WRONLY);
+    return geoeffnet(h, art, _O_WRONLY);
 }
 
 qint64 lies(int fd, char* ziel, qint64 platz) {

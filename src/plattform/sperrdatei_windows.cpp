@@ -6,21 +6,13 @@
 #include <windows.h>
 #include <QDir>
 #include <cerrno>
+#include <cstdio>
 
 namespace plattform {
 namespace {
 
 const wchar_t* pfad(const QString& nativ) {
     return reinterpret_cast<const wchar_t*>(nativ.utf16());
-}
-
-int alsdeskriptor(HANDLE h, int modus) {
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), modus | _O_BINARY);
-    if (fd < 0) {
-        CloseHandle(h);
-        errno = EMFILE;
-    }
-    return fd;
 }
 
 }  // namespace

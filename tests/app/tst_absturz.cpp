@@ -1,3 +1,4 @@
+#include "adressraum.h"
 #include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
@@ -39,14 +40,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KW_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -313,6 +306,19 @@ class TestAbsturz : public QObject {
     std::unique_ptr<QTemporaryDir> ordner_;
     QString pfad(const QString& name) const { return ordner_->filePath(name); }
 
+    // A log of two QSOs in the folder; their calls.
+    QStringList zweiimlog() {
+        if (!schreibe(pfad("LDK.ADI"), grosseslog(2))) return {};
+        return calls(pfad("LDK.ADI"));
+    }
+    // The folder and its two files to the other user, who runs the child.
+    bool fuerniemand() const {
+        for (const QString& datei :
+             {QString(), QStringLiteral("LDK.ADI"), QStringLiteral("LDKLISTE.CSV")})
+            if (!gehoertniemand(pfad(datei))) return false;
+        return true;
+    }
+
   private slots:
     void init() {
         ordner_ = std::make_unique<QTemporaryDir>();
@@ -512,8 +518,8 @@ class TestAbsturz : public QObject {
         QFETCH(bool, beiseite);
         const QString journal = pfad("LDK-Journal.KWJ");
         const QByteArray name = QFile::encodeName(journal);
-        QVERIFY(schreibe(pfad("LDK.ADI"), grosseslog(2)));
-        const QStringList imlog = calls(pfad("LDK.ADI"));
+        const QStringList imlog = zweiimlog();
+        QCOMPARE(imlog.size(), 2);
         QStringList gespeichert;
         if (!QStringList{"riesig", "geraet", "nullverknuepfung", "fifo", "ordner", "verknuepfung"}
                  .contains(art)) {
@@ -545,9 +551,7 @@ class TestAbsturz : public QObject {
         if (art == "unlesbar") {
             QVERIFY(QFile::setPermissions(journal, QFile::ReadOwner | QFile::WriteOwner));
             if (::geteuid() == 0) {
-                for (const QString& datei :
-                     {QString(), QStringLiteral("LDK.ADI"), QStringLiteral("LDKLISTE.CSV")})
-                    QVERIFY(gehoertniemand(pfad(datei)));
+                QVERIFY(fuerniemand());
                 rechte.niemand = true;
             } else {
                 QVERIFY(QFile::setPermissions(journal, {}));
@@ -623,8 +627,8 @@ class TestAbsturz : public QObject {
         QFETCH(bool, bleibt);
         const QString sperre = pfad("LDK-Sperre.lock");
         const QByteArray name = QFile::encodeName(sperre);
-        QVERIFY(schreibe(pfad("LDK.ADI"), grosseslog(2)));
-        const QStringList imlog = calls(pfad("LDK.ADI"));
+        const QStringList imlog = zweiimlog();
+        QCOMPARE(imlog.size(), 2);
         const QByteArray log = inhalt(pfad("LDK.ADI"));
         const qint64 tot = toterprozess();
         const QByteArray verwaist = QByteArray::number(tot) + "\nkreiswimpel\n" +
@@ -647,9 +651,7 @@ class TestAbsturz : public QObject {
                                                             QFile::ReadOther | QFile::ReadGroup));
             if (::geteuid() == 0) {
                 rechte.niemand = true;
-                for (const QString& datei :
-                     {QString(), QStringLiteral("LDK.ADI"), QStringLiteral("LDKLISTE.CSV")})
-                    QVERIFY(gehoertniemand(pfad(datei)));
+                QVERIFY(fuerniemand());
             } else {
                 QVERIFY(QFile::setPermissions(sperre, {}));
             }
