@@ -74,7 +74,8 @@ Journal::Weiter Journal::lies(QsoListe& qsos, const Logstand& gelesen,
     plattform::Dateiart art = plattform::Dateiart::anderes;
     const int fd = plattform::oeffnezumlesen(datei_, art, false);
     if (fd < 0 && errno == ENOENT) return {Weiter::Weg::neu};
-    if (fd < 0 && art != plattform::Dateiart::verknuepfung) throw systemfehler(datei_);
+    if (fd < 0 && (art == plattform::Dateiart::datei || art == plattform::Dateiart::anderes))
+        throw systemfehler(datei_);
     const Deskriptor halter(fd);
     if (art != plattform::Dateiart::datei) {
         meldungen.push_back(keinejournaldatei(art));

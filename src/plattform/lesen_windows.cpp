@@ -15,7 +15,6 @@ Dateiart artvon(HANDLE h) {
         case FILE_TYPE_DISK: {
             BY_HANDLE_FILE_INFORMATION info{};
             if (!GetFileInformationByHandle(h, &info)) return Dateiart::anderes;
-            if (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return Dateiart::verknuepfung;
             return (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Dateiart::ordner
                                                                       : Dateiart::datei;
         }
@@ -48,13 +47,14 @@ int alsdeskriptor(void* handle, int modus) {
 // Others may go on writing, renaming or deleting the file while it is read,
 // as they may on POSIX systems. A folder opens too, so that it is told as
 // one; a named pipe without a free end fails at once instead of waiting. A
-// link not followed is opened itself and told as one.
-int oeffnezumlesen(const QString& datei, Dateiart& art, bool folgen) {
+// link is followed even without folgen: Windows lets only administrators
+// make one, and the files that a cloud folder keeps are reparse points
+// too.
+int oeffnezumlesen(const QString& datei, Dateiart& art, bool) {
     const QString pfad = QDir::toNativeSeparators(datei);
-    const DWORD flaggen = FILE_FLAG_BACKUP_SEMANTICS | (folgen ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, flaggen, nullptr);
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     return geoeffnet(h, art, _O_RDONLY);
 }
 
@@ -62,7 +62,7 @@ int oeffnezumschreiben(const QString& datei, Dateiart& art) {
     const QString pfad = QDir::toNativeSeparators(datei);
     const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_WRITE,
                                  FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                                 FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     return geoeffnet(h, art, _O_WRONLY);
 }
 

@@ -21,7 +21,7 @@ enum class Sperrlage {
     unmoeglich   // none can be made here: errno says why
 };
 
-// Never waits, and never follows a symbolic link. Returns the descriptor,
+// Never waits, and follows no symbolic link, as oeffnezumlesen. Returns the descriptor,
 // to be kept open for as long as the lock is to hold (gehalten, verwaist)
 // or to read whose it is (besetzt); -1 otherwise.
 int nimmsperre(const QString& datei, Sperrlage& lage, Dateiart& art);

@@ -75,7 +75,9 @@ int nimmsperre(const QString& datei, Sperrlage& lage, Dateiart& art) {
                 return fd;
             }
             ::close(fd);
-            lage = Sperrlage::unlesbar;
+            // A file system without locks: none can be made here.
+            lage = code == ENOLCK || code == EOPNOTSUPP || code == ENOSYS ? Sperrlage::unmoeglich
+                                                                          : Sperrlage::unlesbar;
             errno = code;
             return -1;
         }

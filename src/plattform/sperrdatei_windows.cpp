@@ -23,9 +23,8 @@ const wchar_t* pfad(const QString& nativ) {
 int nimmsperre(const QString& datei, Sperrlage& lage, Dateiart& art) {
     const QString nativ = QDir::toNativeSeparators(datei);
     const DWORD attribute = GetFileAttributesW(pfad(nativ));
-    if (attribute != INVALID_FILE_ATTRIBUTES &&
-        (attribute & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
-        art = (attribute & FILE_ATTRIBUTE_DIRECTORY) ? Dateiart::ordner : Dateiart::verknuepfung;
+    if (attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_DIRECTORY)) {
+        art = Dateiart::ordner;
         lage = Sperrlage::keinedatei;
         return -1;
     }
