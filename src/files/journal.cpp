@@ -55,8 +55,9 @@ QByteArray mitpruefwert(QByteArray zeile) {
     return zeile;
 }
 
-// The blank before the check value is the last of a line's words: a word
-// holds no blank.
+// A line is its words and its check value, a blank before each but the
+// first: no word holds a blank, so the check value follows the blank after
+// the last word.
 constexpr int kopfworte = 6;
 constexpr int eintragsworte = 3 + feldzahl;
 constexpr qsizetype pruefstellen = 16;

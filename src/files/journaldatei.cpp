@@ -126,6 +126,7 @@ Journal::Weiter Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, int 
         if (!passt) break;
         weiter = {Weiter::Weg::weiter, leser.gutelaenge(), weiter.eintraege + 1,
                   leser.zeilenende()};
+        angewandt_ = weiter.eintraege;
     }
     const Journalleser::Schluss schluss = leser.schluss();
     if (passt &&
@@ -300,11 +301,15 @@ Meldung Journal::ungeschuetzt(const EAFehler& fehler) const {
 // It may hold changes that the log lacks: it stays as it is, for the user
 // to free it.
 Meldung Journal::unlesbar(const EAFehler& fehler) const {
+    const QString uebernommen =
+        angewandt_ == 0
+            ? QStringLiteral("nichts daraus wurde übernommen")
+            : QStringLiteral("bis zu dieser Stelle %1 daraus wiederhergestellt, der Rest nicht")
+                  .arg(wurden(angewandt_));
     return {Schwere::fehler,
             QStringLiteral("%1. Das Journal „%2“ eines Laufs, der nicht regulär beendet wurde, "
-                           "kann nicht gelesen werden; es bleibt unverändert liegen, und nichts "
-                           "daraus wurde übernommen.")
-                    .arg(fehler.text(), name_) +
+                           "kann nicht gelesen werden; es bleibt unverändert liegen, und %3.")
+                    .arg(fehler.text(), name_, uebernommen) +
                 ungeschuetztrest() +
                 QStringLiteral(" Bitte geben Sie „%1“ zum Lesen und Schreiben frei und starten "
                                "Sie das Programm neu; dann wird es übernommen.")

@@ -89,6 +89,7 @@ class Journal : public Logvermerk {
     const QString logname_;
     QFile journal_;
     int nummer_ = 0;
+    int angewandt_ = 0;  // records of the journal found, applied so far
     bool eigenes_ = false;
     bool intakt_ = false;
     std::function<void(const Meldung&)> melder_;
