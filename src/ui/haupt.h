@@ -57,6 +57,7 @@ class TForm1 : public QWidget {
     void lkartoraMouseMove();
     void FormMouseMove();
     void zeigestand();
+    void vomletztenClick();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
@@ -67,6 +68,7 @@ class TForm1 : public QWidget {
     void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
     void benenne();
+    void zugangsnamen();
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());
     std::optional<int> gewaehlterqso() const;
