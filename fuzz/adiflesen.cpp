@@ -27,25 +27,29 @@ bool gleich(const QsoListe& a, const QsoListe& b) {
     return true;
 }
 
+// Both ways give what the reference gives.
+void wiebezug(QByteArrayView bytes, bool vollstaendig, const QByteArray& eingabe) {
+    QsoListe bezug;
+    const Logstand b = ladeqsos(bezug, bytes, vollstaendig, Leseweg::ohneabkuerzung);
+    for (const Leseweg weg : {Leseweg::schnell, Leseweg::allgemein}) {
+        QsoListe qsos;
+        const Logstand a = ladeqsos(qsos, bytes, vollstaendig, weg);
+        pruefe(gleich(qsos, bezug) && a.eigeneform == b.eigeneform,
+               vollstaendig ? "anders als der Bezug" : "abgebrochen: anders als der Bezug",
+               eingabe);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(daten),
                                static_cast<qsizetype>(groesse));
+    wiebezug(bytes, true, bytes.toByteArray());
+    wiebezug(bytes.first(bytes.size() / 2), false, bytes.toByteArray());
     QsoListe erste;
     const Logstand eingabe = ladeqsos(erste, bytes, true, Leseweg::schnell);
     const QByteArray eins = geschrieben(erste);
-    QsoListe allgemein;
-    const Logstand lang = ladeqsos(allgemein, bytes, true, Leseweg::allgemein);
-    pruefe(gleich(erste, allgemein) && lang.eigeneform == eingabe.eigeneform,
-           "schneller und allgemeiner Weg verschieden", bytes.toByteArray());
-    const QByteArrayView abgebrochen = bytes.first(bytes.size() / 2);
-    QsoListe halb;
-    QsoListe halballgemein;
-    const Logstand h = ladeqsos(halb, abgebrochen, false, Leseweg::schnell);
-    const Logstand ha = ladeqsos(halballgemein, abgebrochen, false, Leseweg::allgemein);
-    pruefe(gleich(halb, halballgemein) && h.eigeneform == ha.eigeneform,
-           "abgebrochen: schneller und allgemeiner Weg verschieden", bytes.toByteArray());
     if (eingabe.eigeneform) pruefe(eins == bytes, "eigene Form, doch anders geschrieben", eins);
 
     QsoListe zweite;

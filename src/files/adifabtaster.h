@@ -7,6 +7,10 @@
 // taken for a tag. An ordinary tag costs no allocation; only a long run of
 // blanks is remembered, so that a file of many such runs is not scanned anew
 // for each of them.
+//
+// abkuerzen false takes none of the shortcuts: every name is scanned in full
+// and looked up by its letters, every run of blanks walked anew. That
+// scanner is slow and plain, and the tests hold the fast one against it.
 
 #include "text/utf8.h"
 
@@ -113,7 +117,11 @@ struct Tag {
 inline constexpr std::array<std::string_view, felder + 1> eigenetags = {
     "CALL", "LDK", "QTH", "QSO_DATE", "TIME_ON", "BAND", "MODE", "EOR"};
 
-template <class C>
+// The names of the tags the reader knows, as the plain scanner looks them up.
+inline constexpr std::array<std::string_view, eoh + 1> tagnamen = {
+    "call", "ldk", "qth", "qso_date", "time_on", "band", "mode", "eor", "eoh"};
+
+template <class C, bool abkuerzen = true>
 class Abtaster {
   public:
     // utf8: bytes of a UTF-8 text, whose lengths count the UTF-16 units of
@@ -148,7 +156,14 @@ class Abtaster {
             // the ">" shows that the first "<" began no tag.
             qsizetype i = lt + 1;
             quint64 schluessel = 0;
-            if (wievonuns(i, bis)) {
+            if constexpr (!abkuerzen) {
+                i = bis_trenner(i, bis, true);
+                if (i == bis) return false;
+                if (t_[i] == '<') {
+                    lt = i;
+                    continue;
+                }
+            } else if (wievonuns(i, bis)) {
                 i += static_cast<qsizetype>(eigenetags[erwartet_].size());
                 tag.wievonuns = true;
             } else {
@@ -180,7 +195,10 @@ class Abtaster {
                 }
             }
             tag.ende = i + 1;
-            tag.feld = tag.wievonuns ? erwartet_ : feldnummer(schluessel);
+            if constexpr (abkuerzen)
+                tag.feld = tag.wievonuns ? erwartet_ : feldnummer(schluessel);
+            else
+                benenne(tag);
             setzewert(bis, tag);
             erwarte(tag.feld);
             return true;
@@ -201,6 +219,28 @@ class Abtaster {
                 return false;
         const C hinter = t_[von + n];
         return erwartet_ == eor ? hinter == '>' : hinter == ':';
+    }
+
+    // The field of the name by its letters, and whether the name is written
+    // exactly as our writer writes it.
+    void benenne(Tag& tag) const {
+        const C* name = t_ + tag.anfang + 1;
+        for (size_t f = 0; f < tagnamen.size(); ++f) {
+            const std::string_view bekannt = tagnamen[f];
+            if (tag.namelaenge != static_cast<qsizetype>(bekannt.size())) continue;
+            bool gleich = true;
+            for (size_t k = 0; k < bekannt.size(); ++k)
+                gleich = gleich && gesenkt(name[k]) == static_cast<unsigned char>(bekannt[k]);
+            if (!gleich) continue;
+            tag.feld = static_cast<int>(f);
+            if (f < eigenetags.size()) {
+                tag.wievonuns = true;
+                for (size_t k = 0; k < bekannt.size(); ++k)
+                    tag.wievonuns = tag.wievonuns &&
+                                    code(name[k]) == static_cast<unsigned char>(eigenetags[f][k]);
+            }
+            return;
+        }
     }
 
     void erwarte(int feld) {
@@ -280,8 +320,12 @@ class Abtaster {
     // of blanks are remembered, so that many lengths that end in the same
     // run cost one walk over it, not one each.
     qsizetype nichtleer(qsizetype von, qsizetype bis) {
-        constexpr qsizetype kurz = 32;
         qsizetype k = von;
+        if constexpr (!abkuerzen) {
+            while (k < bis && code(t_[k]) <= 32) ++k;
+            return k;
+        }
+        constexpr qsizetype kurz = 32;
         while (k < bis && k - von < kurz && code(t_[k]) <= 32) ++k;
         if (k == bis || code(t_[k]) > 32) return k;
         // Known runs are disjoint; the first that ends behind von either

@@ -37,7 +37,10 @@ Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig = true
 // record tag by tag, in the code page first and, for a UTF-8 file, once
 // more from its decoded text. The default is the fast way; the environment
 // variable KW_LESEWEG=allgemein, read once, makes it the general one.
-enum class Leseweg { schnell, allgemein };
+// ohneabkuerzung is the general way with none of the shortcuts that the
+// other two share in the scanner and the values: slow, and the reference
+// the tests hold both against.
+enum class Leseweg { schnell, allgemein, ohneabkuerzung };
 Leseweg vorgabeweg();
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg);
 inline Logstand ladeqsos(QsoListe& qsos, const QByteArray& bytes, bool vollstaendig = true) {

@@ -49,8 +49,8 @@ class Entscheidung {
 enum class Ausgang { fertig, ohneeor, abgebrochen };
 
 // Records end at "<EOR>"; an "<EOH>" before the first ends a header.
-template <class C, class Senke>
-Ausgang lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vollstaendig,
+template <class C, bool K, class Senke>
+Ausgang lieserecords(Abtaster<C, K>& ab, Senke& senke, Eigenform<C>& form, bool vollstaendig,
                      bool eigenweg, Entscheidung& entscheide) {
     const qsizetype n = ab.groesse();
     Satz satz;
@@ -92,8 +92,8 @@ Ausgang lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vol
 
 // A text without "<EOR>" is read a record per line. A line without "<" or
 // with "<EOH>" gives none; every other line gives one.
-template <class C, class Senke>
-void lieszeilen(Abtaster<C>& ab, Senke& senke, bool vollstaendig) {
+template <class C, bool K, class Senke>
+void lieszeilen(Abtaster<C, K>& ab, Senke& senke, bool vollstaendig) {
     const qsizetype n = ab.groesse();
     qsizetype anfang = 0;
     while (anfang < n) {
@@ -118,32 +118,34 @@ void lieszeilen(Abtaster<C>& ab, Senke& senke, bool vollstaendig) {
 
 // Appends the QSOs of the text. The result: whether the text is this
 // program's own form; none when the Entscheidung abandoned the reading,
-// which leaves the QSOs appended so far.
-template <class C>
+// which leaves the QSOs appended so far. K: whether scanner and values take
+// their shortcuts.
+template <class C, bool K = true>
 std::optional<bool> lies(QsoListe& qsos, const C* text, qsizetype n, bool vollstaendig, Weise weise,
                          Entscheidung& entscheide) {
-    Abtaster<C> ab(text, n, weise.utf8);
-    Anhaenger<C> senke(qsos, text, weise.utf8);
+    Abtaster<C, K> ab(text, n, weise.utf8);
+    Anhaenger<C, K> senke(qsos, text, weise.utf8);
     Eigenform<C> form;
     const Ausgang ausgang =
         lieserecords(ab, senke, form, vollstaendig, weise.eigenweg && !weise.utf8, entscheide);
     if (ausgang == Ausgang::abgebrochen) return std::nullopt;
     if (ausgang == Ausgang::fertig) return form.ja() && senke.unveraendert();
     if (!entscheide(n == 0)) return std::nullopt;
-    Abtaster<C> zeilenweise(text, n, weise.utf8);
+    Abtaster<C, K> zeilenweise(text, n, weise.utf8);
     lieszeilen(zeilenweise, senke, vollstaendig);
     return n == 0;
 }
 
-template <class C>
+template <class C, bool K = true>
 bool liesganz(QsoListe& qsos, const C* text, qsizetype n, bool vollstaendig, Weise weise) {
     Entscheidung weiter([] { return true; });
-    return *lies(qsos, text, n, vollstaendig, weise, weiter);
+    return *lies<C, K>(qsos, text, n, vollstaendig, weise, weiter);
 }
 
+template <bool K = true>
 bool lies16(QsoListe& qsos, const QString& text, bool vollstaendig, Weise weise) {
-    liesganz(qsos, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), vollstaendig,
-             weise);
+    liesganz<char16_t, K>(qsos, reinterpret_cast<const char16_t*>(text.utf16()), text.size(),
+                          vollstaendig, weise);
     return false;
 }
 
@@ -180,18 +182,20 @@ bool lade(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
 }
 
 // The same rule the long way: every file is read in the code page to its
-// end, then judged, and a UTF-8 file decoded whole and read again.
+// end, then judged, and a UTF-8 file decoded whole and read again. K false
+// also leaves out every shortcut of the scanner and the values.
+template <bool K>
 bool ladeallgemein(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
     constexpr Weise weise{false, false};
     if (const auto kodierung = utf16(bytes))
-        return lies16(qsos, QStringDecoder(*kodierung).decode(bytes.sliced(2)), vollstaendig,
-                      weise);
+        return lies16<K>(qsos, QStringDecoder(*kodierung).decode(bytes.sliced(2)), vollstaendig,
+                         weise);
     if (utf8::hatbom(bytes))
-        return lies16(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig, weise);
+        return lies16<K>(qsos, utf8::dekodiert(bytes.sliced(3)), vollstaendig, weise);
     QsoListe codepage;
-    const bool eigen = liesganz<char>(codepage, bytes.data(), bytes.size(), vollstaendig, weise);
+    const bool eigen = liesganz<char, K>(codepage, bytes.data(), bytes.size(), vollstaendig, weise);
     if (!eigen && utf8::mitmehrbyte(bytes, !vollstaendig))
-        return lies16(qsos, utf8::dekodiert(bytes), vollstaendig, weise);
+        return lies16<K>(qsos, utf8::dekodiert(bytes), vollstaendig, weise);
     qsos.append(std::move(codepage));
     return eigen;
 }
@@ -239,8 +243,17 @@ Leseweg vorgabeweg() {
 
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg) {
     Logstand s;
-    s.eigeneform = weg == Leseweg::allgemein ? ladeallgemein(qsos, bytes, vollstaendig)
-                                             : lade(qsos, bytes, vollstaendig);
+    switch (weg) {
+        case Leseweg::schnell:
+            s.eigeneform = lade(qsos, bytes, vollstaendig);
+            break;
+        case Leseweg::allgemein:
+            s.eigeneform = ladeallgemein<true>(qsos, bytes, vollstaendig);
+            break;
+        case Leseweg::ohneabkuerzung:
+            s.eigeneform = ladeallgemein<false>(qsos, bytes, vollstaendig);
+            break;
+    }
     s.vollstaendig = vollstaendig;
     return s;
 }

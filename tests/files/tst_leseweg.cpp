@@ -17,15 +17,18 @@ QStringList alstexte(const QsoListe& qsos) {
     return t;
 }
 
-// Both ways over the same bytes, whole and broken off at every place given.
+// Both ways over the same bytes, whole and broken off, each held against the
+// reference that takes none of their shortcuts in the scanner and the values.
 void vergleiche(const QByteArray& bytes) {
     for (const bool vollstaendig : {true, false}) {
-        QsoListe schnell;
-        QsoListe allgemein;
-        const Logstand a = ladeqsos(schnell, bytes, vollstaendig, Leseweg::schnell);
-        const Logstand b = ladeqsos(allgemein, bytes, vollstaendig, Leseweg::allgemein);
-        QCOMPARE(alstexte(schnell), alstexte(allgemein));
-        QCOMPARE(a.eigeneform, b.eigeneform);
+        QsoListe bezug;
+        const Logstand b = ladeqsos(bezug, bytes, vollstaendig, Leseweg::ohneabkuerzung);
+        for (const Leseweg weg : {Leseweg::schnell, Leseweg::allgemein}) {
+            QsoListe qsos;
+            const Logstand a = ladeqsos(qsos, bytes, vollstaendig, weg);
+            QCOMPARE(alstexte(qsos), alstexte(bezug));
+            QCOMPARE(a.eigeneform, b.eigeneform);
+        }
     }
 }
 
@@ -43,7 +46,8 @@ class TestLeseweg : public QObject {
     // Every shape the fast way treats apart: our own records, whose bytes may
     // also be UTF-8; a file that stops being ours only late; UTF-8 lengths in
     // bytes and in characters, cut inside a surrogate pair or running into
-    // the next tag; stray bytes; byte-order marks; a file without "<EOR>".
+    // the next tag; stray bytes; byte-order marks; a file without "<EOR>";
+    // names that begin as ours and go on; call signs in small letters.
     void gleichWieAllgemein_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray eigen = geschrieben(ein("Münster")) + geschrieben(ein("Köln", "DK2AB"));
@@ -78,6 +82,12 @@ class TestLeseweg : public QObject {
             << QByteArray("<CALL:6>DL1ABC <QTH:7>K\xC3\xB6ln\n<CALL:5>OK1AA <QTH:6>Br\xC3\xBCnn\n");
         QTest::newRow("ohne EOR, Code") << QByteArray("<CALL:6>DL1ABC <QTH:4>K\xF6ln\n");
         QTest::newRow("leer") << QByteArray();
+        QTest::newRow("Namen, die wie unsere beginnen") << QByteArray(
+            "<CALLSIGN:6>DL1ABC <CALL:5>OK1AA <LDK_NR:3>K01 <LDK:3>K02 <QTH:4>Bonn <EOR>\r\n"
+            "<CALL:5>OK1AA <LDK:3>K03 <QTH:4>Bonn <QSO_DATEX:8>20230101 <EORX> <EOR>\r\n");
+        QTest::newRow("Rufzeichen klein, eigene Form") << geschrieben(ein("Bonn", "dl1abc"));
+        QTest::newRow("Rufzeichen gemischt, fremd")
+            << QByteArray("<call:6>Dl1aBC <qth:4>Bonn <eor>\r\n<call:5>ok1aa <eor>\r\n");
         for (const Fremdlog& f : fremdlogs) {
             QFile datei(testdatei(f.datei));
             QVERIFY2(datei.open(QIODevice::ReadOnly), f.datei);
@@ -87,6 +97,7 @@ class TestLeseweg : public QObject {
     void gleichWieAllgemein() {
         QFETCH(QByteArray, bytes);
         vergleiche(bytes);
+        if (QTest::currentTestFailed()) return;
         // Broken off anywhere, including inside a sequence of UTF-8 bytes.
         for (qsizetype n = 0; n < bytes.size(); n += qMax<qsizetype>(1, bytes.size() / 61)) {
             vergleiche(bytes.left(n));
