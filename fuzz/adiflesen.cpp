@@ -27,17 +27,24 @@ bool gleich(const QsoListe& a, const QsoListe& b) {
     return true;
 }
 
-// Both ways give what the reference gives.
+// Both ways give what the reference gives, and so does the fast way in
+// blocks of a size that the input's length picks, so that the blocks end
+// at other places from one input to the next.
 void wiebezug(QByteArrayView bytes, bool vollstaendig, const QByteArray& eingabe) {
     QsoListe bezug;
     const Logstand b = ladeqsos(bezug, bytes, vollstaendig, Leseweg::ohneabkuerzung);
+    const auto vergleiche = [&](const QsoListe& qsos, const Logstand& a, const char* was) {
+        pruefe(gleich(qsos, bezug) && a.eigeneform == b.eigeneform, was, eingabe);
+    };
     for (const Leseweg weg : {Leseweg::schnell, Leseweg::allgemein}) {
         QsoListe qsos;
-        const Logstand a = ladeqsos(qsos, bytes, vollstaendig, weg);
-        pruefe(gleich(qsos, bezug) && a.eigeneform == b.eigeneform,
-               vollstaendig ? "anders als der Bezug" : "abgebrochen: anders als der Bezug",
-               eingabe);
+        vergleiche(qsos, ladeqsos(qsos, bytes, vollstaendig, weg),
+                   vollstaendig ? "anders als der Bezug" : "abgebrochen: anders als der Bezug");
     }
+    QsoListe inbloecken;
+    vergleiche(inbloecken, ladeqsos(inbloecken, bytes, vollstaendig, 1 + eingabe.size() % 97),
+               vollstaendig ? "in Blöcken anders als der Bezug"
+                            : "abgebrochen, in Blöcken anders als der Bezug");
 }
 
 }  // namespace

@@ -127,8 +127,14 @@ class Abtaster {
     // utf8: bytes of a UTF-8 text, whose lengths count the UTF-16 units of
     // the decoded text, as if that text were scanned; every character that
     // the scan looks at is ASCII and stands as one byte for one unit.
-    Abtaster(const C* text, qsizetype groesse, bool utf8 = false)
-        : t_(text), n_(groesse), utf8_(utf8) {}
+    // offen: the text is a block of a longer one and may go on behind its
+    // end; a tag that the rest could still change is not taken then.
+    Abtaster(const C* text, qsizetype groesse, bool utf8 = false, bool offen = false)
+        : t_(text), n_(groesse), utf8_(utf8), offen_(offen) {}
+
+    // Whether the last naechster found no tag because the open text ended
+    // before that tag was settled.
+    bool mehr() const { return mehr_; }
 
     const C* text() const { return t_; }
     qsizetype groesse() const { return n_; }
@@ -148,6 +154,7 @@ class Abtaster {
     // The next tag that begins at or behind von and ends before bis, with
     // its value; false when there is none.
     bool naechster(qsizetype von, qsizetype bis, Tag& tag) {
+        mehr_ = false;
         qsizetype lt = finde(von, bis, C('<'));
         while (lt >= 0) {
             tag = Tag{};
@@ -158,7 +165,7 @@ class Abtaster {
             quint64 schluessel = 0;
             if constexpr (!abkuerzen) {
                 i = bis_trenner(i, bis, true);
-                if (i == bis) return false;
+                if (i == bis) return amende(bis);
                 if (t_[i] == '<') {
                     lt = i;
                     continue;
@@ -168,7 +175,7 @@ class Abtaster {
                 tag.wievonuns = true;
             } else {
                 i = namensende(i, bis, schluessel);
-                if (i == bis) return false;
+                if (i == bis) return amende(bis);
                 if (t_[i] == '<') {
                     lt = i;
                     continue;
@@ -178,7 +185,7 @@ class Abtaster {
             if (t_[i] == ':') {
                 tag.laengetext = i + 1;
                 i = bis_trenner(i + 1, bis, true);
-                if (i == bis) return false;
+                if (i == bis) return amende(bis);
                 if (t_[i] == '<') {
                     lt = i;
                     continue;
@@ -187,7 +194,7 @@ class Abtaster {
                 if (t_[i] == ':') {
                     tag.typ = true;
                     i = bis_trenner(i + 1, bis, false);
-                    if (i == bis) return false;
+                    if (i == bis) return amende(bis);
                     if (t_[i] == '<') {
                         lt = i;
                         continue;
@@ -199,11 +206,11 @@ class Abtaster {
                 tag.feld = tag.wievonuns ? erwartet_ : feldnummer(schluessel);
             else
                 benenne(tag);
-            setzewert(bis, tag);
+            if (!setzewert(bis, tag)) return amende(bis);
             erwarte(tag.feld);
             return true;
         }
-        return false;
+        return amende(bis);
     }
 
   private:
@@ -243,6 +250,11 @@ class Abtaster {
         }
     }
 
+    bool amende(qsizetype bis) {
+        mehr_ = offen_ && bis == n_;
+        return false;
+    }
+
     void erwarte(int feld) {
         if (feld >= 0 && feld < felder) erwartet_ = feld + 1;
         if (feld == eor) erwartet_ = 0;
@@ -276,38 +288,47 @@ class Abtaster {
     }
 
     // The length as a number when it is decimal and the value fits in the
-    // rest of the text; -1 otherwise. Twenty digits do not overflow.
+    // rest of the text; -1 when it is not decimal, zulang when it is longer
+    // than the rest. Digits past the rest are not added up, so that twenty
+    // of them do not overflow.
+    static constexpr qsizetype zulang = -2;
     qsizetype laenge(const Tag& tag, qsizetype rest) const {
         if (tag.laengetext < 0 || tag.laengetextlaenge == 0) return -1;
         qsizetype n = 0;
         for (qsizetype i = 0; i < tag.laengetextlaenge; ++i) {
             const unsigned c = code(t_[tag.laengetext + i]);
             if (c < '0' || c > '9') return -1;
-            n = n * 10 + static_cast<qsizetype>(c - '0');
-            if (n > rest) return -1;
+            if (n <= rest) n = n * 10 + static_cast<qsizetype>(c - '0');
         }
-        return n;
+        return n > rest ? zulang : n;
     }
 
-    void setzewert(qsizetype bis, Tag& tag) {
+    // Sets the value and where the scan goes on; false when the text is
+    // open and its end could still change them.
+    bool setzewert(qsizetype bis, Tag& tag) {
+        const bool offen = offen_ && bis == n_;
         const qsizetype anfang = tag.ende;
         tag.wertanfang = anfang;
         const qsizetype n = laenge(tag, bis - anfang);
+        if (offen && (n == zulang || (utf8_ && n >= 0 && bis - anfang < 3 * n + 4))) return false;
         const qsizetype ende = n < 0 ? -1 : wertende(anfang, bis, n);
         if (ende >= 0) {
             const qsizetype k = nichtleer(ende, bis);
+            if (offen && k == bis) return false;
             if (k == bis || t_[k] == '<') {
                 tag.wertende = ende;
                 tag.passt = true;
                 tag.weiter = k;
-                return;
+                return true;
             }
         }
         // The length does not fit: the value runs to the next "<", and
         // without one it is empty.
         const qsizetype lt = finde(anfang, bis, C('<'));
+        if (offen && lt < 0) return false;
         tag.wertende = lt < 0 ? anfang : lt;
         tag.weiter = lt < 0 ? bis : lt;
+        return true;
     }
 
     qsizetype wertende(qsizetype anfang, qsizetype bis, qsizetype n) const {
@@ -346,6 +367,8 @@ class Abtaster {
     const C* t_;
     qsizetype n_;
     bool utf8_;
+    bool offen_;
+    bool mehr_ = false;
     int erwartet_ = 0;
     std::map<qsizetype, qsizetype> laeufe_;  // end of a run of blanks -> its start
 };

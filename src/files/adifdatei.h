@@ -43,6 +43,12 @@ Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig = true
 enum class Leseweg { schnell, allgemein, ohneabkuerzung };
 Leseweg vorgabeweg();
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg);
+
+// The fast way reads a file in blocks of this size, holding one block and
+// the end of a record from the one before. The tests give it smaller ones,
+// so that records are cut at every place.
+inline constexpr qsizetype leseblock = qsizetype(4) << 20;
+Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, qsizetype block);
 inline Logstand ladeqsos(QsoListe& qsos, const QByteArray& bytes, bool vollstaendig = true) {
     return ladeqsos(qsos, QByteArrayView(bytes), vollstaendig);
 }

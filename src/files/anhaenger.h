@@ -89,6 +89,9 @@ class Anhaenger {
             puffer_[f] = Wertpuffer<C, Wertnummer>(abkuerzen ? puffergroessen[f] : 0);
     }
 
+    // The text the next records stand in, when it is read block by block.
+    void text(const C* t) { t_ = t; }
+
     // Whether every value read comes back unchanged when written.
     bool unveraendert() const { return unveraendert_; }
 
