@@ -48,6 +48,7 @@ Streuwerter::Streuwerter() : spur_{p1 + p2, p2, 0, 0 - p1} {}
 void Streuwerter::dazu(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const uchar*>(bytes.data());
     const auto* const ende = p + bytes.size();
+    if (p == ende) return;
     gesamt_ += bytes.size();
     if (restlaenge_ > 0) {
         const qsizetype n = qMin<qsizetype>(32 - restlaenge_, ende - p);
