@@ -26,8 +26,7 @@ namespace {
 
 // Lines are gathered and handed to the device in blocks of this size: a log
 // of a million QSOs in some hundred writes. Blocks of 4 MB were slower here
-// in every second run: the fresh block's pages cost more than the writes
-// they save.
+// in every second run, and never faster.
 constexpr qsizetype blockgroesse = qsizetype(1) << 20;
 
 // The bytes gathered for the device. Room is made a field at a time and
