@@ -116,6 +116,14 @@ class TestLeseweg : public QObject {
         QTest::newRow("<EOR> in einem Wert nach Länge, UTF-8") << QByteArray(
             "<CALL:5>OK1AA <COMMENT:10>\xC3\xA4\xC3\xA9<EOR>c<d <QTH:4>K\xC3\xB6ln "
             "<EOR>\n<CALL:5>DL1AB <EOR>\n");
+        // Whether a file reads as UTF-8 turns on one sequence more or less
+        // than stray bytes, and the reader counts them in blocks, with
+        // sequences cut between two.
+        QTest::newRow("UTF-8 knapp mehr Folgen als fremde Bytes") << QByteArray(
+            "<CALL:5>OK1AA <QTH:12>\xC3\xA4\xFF\xE2\x82\xAC"
+            "a\xFF\xF0\x9F\x98\x80 <EOR>\r\n");
+        QTest::newRow("UTF-8 gleich viele Folgen und fremde Bytes") << QByteArray(
+            "<CALL:5>OK1AA <QTH:13>\xC3\xA4\xFF\xE2\x82\xAC\xFF\xF0\x9F\x98\x80\x80 <EOR>\r\n");
         QTest::newRow("Rufzeichen gemischt, fremd")
             << QByteArray("<call:6>Dl1aBC <qth:4>Bonn <eor>\r\n<call:5>ok1aa <eor>\r\n");
         for (const Fremdlog& f : fremdlogs) {
