@@ -75,7 +75,7 @@ void Fenstertreiber::plane(bool mitaktionen) {
         schritte_.push_back({name,
                              [this] {
                                  const QString code = QStringLiteral("ZZ%1").arg(schritt_);
-                                 form_->ldkliste << code + QStringLiteral(";Neu");
+                                 form_->ldkliste.nimm(code + QStringLiteral(";Neu"));
                                  fuelle(*form_, QStringLiteral("DL1NEU"), code);
                                  anzahl_ = form_->qsos.count();
                                  return form_->btnb1;

@@ -116,7 +116,7 @@ int messeneuaufbau(int argc, char** argv) {
             // A district that the log does not hold yet, so that the check
             // walks the whole log and lets the save through.
             const QString code = QStringLiteral("ZZ%1").arg(i);
-            form.ldkliste << code + QStringLiteral(";Neu");
+            form.ldkliste.nimm(code + QStringLiteral(";Neu"));
             form.ecall->setText(QStringLiteral("DL1NEU"));
             form.eldk->setText(code);
             form.estandort->setText(QStringLiteral("Bad Homburg"));

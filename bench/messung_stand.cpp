@@ -55,7 +55,7 @@ int messestand(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
     ladeqsos(form.qsos, QString::fromLocal8Bit(argv[3]));
-    form.ldkliste = kreisliste(form.qsos, 500);
+    form.ldkliste = Kreisliste(kreisliste(form.qsos, 500));
     form.aktualisieren(QString());
 
     std::vector<double> zeiten;
@@ -75,7 +75,7 @@ int messestand(int argc, char** argv) {
         }
     }
     std::printf("stand_ms=%.3f qsos=%d kreise=%lld summe=\"%s\"\n", median(zeiten),
-                form.qsos.count(), static_cast<long long>(form.ldkliste.size()),
+                form.qsos.count(), static_cast<long long>(form.ldkliste.zeilen()),
                 summe.toUtf8().constData());
     return 0;
 }

@@ -12,7 +12,7 @@ Felder felderaus(const TQSO& q) {
 }
 
 // The check's code; when it is not 0, nothing has changed.
-int speichere(const Eingabestand& e, QsoListe& qsos, const QStringList& ldkliste) {
+int speichere(const Eingabestand& e, QsoListe& qsos, const Kreisliste& ldkliste) {
     const int code = pruefefelder(e.schnappschuss, e.B1, qsos, ldkliste);
     if (code != 0) return code;
     const Felder gespeichert = wiegeschrieben(e.schnappschuss);
@@ -26,7 +26,7 @@ int speichere(const Eingabestand& e, QsoListe& qsos, const QStringList& ldkliste
 }  // namespace
 
 Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, QsoListe& qsos,
-                  const QStringList& ldkliste) {
+                  const Kreisliste& ldkliste) {
     e.B1 = B1;
     e.schnappschuss = getippt;
     Bild bild;
@@ -43,26 +43,26 @@ Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Qso
 }
 
 Bild klickb1(Eingabestand& e, const QString& knopf, const Felder& getippt, QsoListe& qsos,
-             const QStringList& ldkliste) {
+             const Kreisliste& ldkliste) {
     e.modus = modusnachb1(e.modus);
     return aktualisiere(e, knopf, getippt, qsos, ldkliste);
 }
 
 Bild klicksuchen(Eingabestand& e, const QString& knopf, const Felder& getippt, QsoListe& qsos,
-                 const QStringList& ldkliste) {
+                 const Kreisliste& ldkliste) {
     e.modus = Modus::suchen;
     return aktualisiere(e, knopf, getippt, qsos, ldkliste);
 }
 
 Bild klickaendern(Eingabestand& e, int qsonummer, const Felder& getippt, QsoListe& qsos,
-                  const QStringList& ldkliste) {
+                  const Kreisliste& ldkliste) {
     e.qsonummer = qsonummer;
     e.modus = Modus::aendern;
     return aktualisiere(e, QString(), getippt, qsos, ldkliste);
 }
 
 Bild klickloeschen(Eingabestand& e, int qsonummer, const Felder& getippt, QsoListe& qsos,
-                   const QStringList& ldkliste) {
+                   const Kreisliste& ldkliste) {
     e.qsonummer = qsonummer;
     e.modus = Modus::loeschen;
     return aktualisiere(e, QString(), getippt, qsos, ldkliste);

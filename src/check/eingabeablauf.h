@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+class Kreisliste;
 class QsoListe;
 
 // One rebuild of the entry area, apart from any window: what a click on one
@@ -30,16 +31,16 @@ struct Bild {
 // one overwritten under "OK"), deletes the chosen QSO in the delete mode,
 // and lists the log or the search result.
 Bild aktualisiere(Eingabestand& eingabe, const QString& B1, const Felder& getippt, QsoListe& qsos,
-                  const QStringList& ldkliste);
+                  const Kreisliste& ldkliste);
 
 // The clicks of the entry area: each sets the mode (and the chosen QSO)
 // and rebuilds. knopf is the main button's caption at the click.
 Bild klickb1(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, QsoListe& qsos,
-             const QStringList& ldkliste);
+             const Kreisliste& ldkliste);
 Bild klicksuchen(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, QsoListe& qsos,
-                 const QStringList& ldkliste);
+                 const Kreisliste& ldkliste);
 // qsonummer: a list index that the caller has checked against the log.
 Bild klickaendern(Eingabestand& eingabe, int qsonummer, const Felder& getippt, QsoListe& qsos,
-                  const QStringList& ldkliste);
+                  const Kreisliste& ldkliste);
 Bild klickloeschen(Eingabestand& eingabe, int qsonummer, const Felder& getippt, QsoListe& qsos,
-                   const QStringList& ldkliste);
+                   const Kreisliste& ldkliste);

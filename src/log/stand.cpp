@@ -1,45 +1,38 @@
 #include "log/stand.h"
 
 #include <QHash>
+#include <QtGlobal>
 #include <algorithm>
 #include <bit>
 
 namespace {
 
-// Texts to indices, in the order they came. The log list holds one text
-// for all QSOs with the same value, so most look-ups end at a small cache of
-// the text's address and never hash the characters.
+// The texts of one field of the log to indices. The log list holds a
+// number for each text, shared by all QSOs with the same value, so a text is
+// looked up once and then found by its number; a text under a number of its
+// own (a read keeps some texts apart) is found by its characters.
 class Kennungen {
   public:
-    // -1 for a text that is not there yet.
-    int finde(QStringView text) const { return index_.value(text.toString(), -1); }
-    // The same through the cache: only for texts that outlive this object,
-    // since a freed text's address may come back with other characters.
-    int suche(QStringView text) {
-        Platz& p = cache_[platz(text)];
-        if (p.daten == text.data() && p.laenge == text.size()) return p.index;
-        const int i = finde(text);
-        if (i >= 0) p = {text.data(), text.size(), i};
+    template <class Neu>
+    int suche(const QsoListe& qsos, int qso, int feld, Neu&& neu) {
+        const Wertvorrat::Kennung k = qsos.kennung(qso, feld);
+        const auto gefunden = nachnummer_.constFind(k);
+        if (gefunden != nachnummer_.cend()) return *gefunden;
+        const QStringView text = qsos.feld(qso, feld);
+        int i = finde(text);
+        if (i < 0) i = fuegean(text, neu(text));
+        nachnummer_.insert(k, i);
         return i;
     }
-    int fuegean(QStringView text) {
-        const int i = static_cast<int>(index_.size());
-        index_.insert(text.toString(), i);
+    int finde(QStringView text) const { return nachtext_.value(text.toString(), -1); }
+    int fuegean(QStringView text, int i) {
+        nachtext_.insert(text.toString(), i);
         return i;
     }
 
   private:
-    static constexpr size_t plaetze = 4096;
-    struct Platz {
-        const QChar* daten = nullptr;
-        qsizetype laenge = -1;
-        int index = -1;
-    };
-    static size_t platz(QStringView text) {
-        return (reinterpret_cast<quintptr>(text.data()) >> 3) % plaetze;
-    }
-    std::vector<Platz> cache_ = std::vector<Platz>(plaetze);
-    QHash<QString, int> index_;
+    QHash<Wertvorrat::Kennung, int> nachnummer_;
+    QHash<QString, int> nachtext_;
 };
 
 // The modes of each district on each band, 64 to a word: a dense field for
@@ -85,17 +78,6 @@ class Zellen {
     std::vector<quint64> dicht_;
     QHash<Zelle, quint64> rest_;
 };
-
-// The code is the text before the first ";", the name the field after it.
-void nimmzeile(Stand& stand, Kennungen& codes, const QString& zeile) {
-    const qsizetype trenner = zeile.indexOf(u';');
-    if (trenner <= 0) return;  // no code: such a line matches nothing
-    const QString code = zeile.left(trenner);
-    if (codes.finde(code) >= 0) return;  // found at its first line
-    codes.fuegean(code);
-    const QString rest = zeile.mid(trenner + 1);
-    stand.zeilen.push_back({code, rest.left(rest.indexOf(u';')), true, {}, 0});
-}
 
 void ordneein(Stand& stand, const Zellen& zellen) {
     zellen.fuerjede([&](int z, int band, int wort, quint64 bits) {
@@ -155,44 +137,44 @@ QString Stand::zelltext(const Standzeile& zeile, int band) const {
     return texte.join(u' ');
 }
 
-Stand rechnestand(const QsoListe& qsos, const QStringList& ldkzeilen, const QStringList& baender,
+// The rows of the list's districts go by the list's numbers; a code only in
+// the log gets the next row when it is first met.
+Stand rechnestand(const QsoListe& qsos, const Kreisliste& liste, const QStringList& baender,
                   const QStringList& modes) {
     Stand stand;
-    Kennungen codes;
-    Kennungen bandindex;
-    Kennungen modeindex;
-    for (const QString& zeile : ldkzeilen) nimmzeile(stand, codes, zeile);
+    for (int n = 0; n < liste.anzahl(); ++n)
+        stand.zeilen.push_back({liste.code(n).toString(), liste.name(n).toString(), true, {}, 0});
     stand.baender = ohnestrich(baender);
     stand.modes = ohnestrich(modes);
     stand.listenbaender = static_cast<int>(stand.baender.size());
     stand.listenmodes = static_cast<int>(stand.modes.size());
-    for (const QString& b : std::as_const(stand.baender)) bandindex.fuegean(b);
-    for (const QString& m : std::as_const(stand.modes)) modeindex.fuegean(m);
+    Kennungen codes;
+    Kennungen bandindex;
+    Kennungen modeindex;
+    for (int i = 0; i < stand.listenbaender; ++i) bandindex.fuegean(stand.baender.at(i), i);
+    for (int i = 0; i < stand.listenmodes; ++i) modeindex.fuegean(stand.modes.at(i), i);
+    const auto neuerkreis = [&](QStringView code) {
+        const int n = liste.nummer(code);
+        if (n >= 0) return n;
+        stand.zeilen.push_back({code.toString(), QString(), false, {}, 0});
+        return static_cast<int>(stand.zeilen.size()) - 1;
+    };
+    const auto neu = [](QStringList& texte) {
+        return [&texte](QStringView text) {
+            texte.append(text.toString());
+            return static_cast<int>(texte.size()) - 1;
+        };
+    };
 
     Zellen zellen(stand.listenbaender);
     for (int i = 0; i < qsos.count(); ++i) {
-        const QStringView ldk = qsos.feld(i, Feldnummer::ldk);
-        const QStringView band = qsos.feld(i, Feldnummer::band);
-        const QStringView mode = qsos.feld(i, Feldnummer::mode);
-        if (ldk.isEmpty()) {
+        if (qsos.feld(i, Feldnummer::ldk).isEmpty()) {
             ++stand.ohneldk;
             continue;
         }
-        int z = codes.suche(ldk);
-        if (z < 0) {
-            z = codes.fuegean(ldk);
-            stand.zeilen.push_back({ldk.toString(), QString(), false, {}, 0});
-        }
-        int b = bandindex.suche(band);
-        if (b < 0) {
-            b = bandindex.fuegean(band);
-            stand.baender.append(band.toString());
-        }
-        int m = modeindex.suche(mode);
-        if (m < 0) {
-            m = modeindex.fuegean(mode);
-            stand.modes.append(mode.toString());
-        }
+        const int z = codes.suche(qsos, i, Feldnummer::ldk, neuerkreis);
+        const int b = bandindex.suche(qsos, i, Feldnummer::band, neu(stand.baender));
+        const int m = modeindex.suche(qsos, i, Feldnummer::mode, neu(stand.modes));
         zellen.setze(z, b, m);
     }
     ordneein(stand, zellen);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/kreisliste.h"
 #include "log/qsoliste.h"
 
 #include <QString>
@@ -64,7 +65,7 @@ struct Stand {
 // The table of the log against the reference list. The band and mode lists
 // are those of the entry form; their "-" (nothing chosen) is no band or mode
 // of its own unless a QSO carries it.
-Stand rechnestand(const QsoListe& qsos, const QStringList& ldkzeilen, const QStringList& baender,
+Stand rechnestand(const QsoListe& qsos, const Kreisliste& liste, const QStringList& baender,
                   const QStringList& modes);
 
 // The same table restricted to one mode (an index into Stand::modes), with

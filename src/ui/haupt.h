@@ -2,6 +2,7 @@
 
 #include "files/adifdatei.h"
 #include "log/eingabemodus.h"
+#include "log/kreisliste.h"
 #include "log/listenmodell.h"
 #include "log/qsoliste.h"
 
@@ -54,7 +55,7 @@ class TForm1 : public QWidget {
 
     // The log list, the reference list and the entry state.
     QsoListe qsos;
-    QStringList ldkliste;
+    Kreisliste ldkliste;
     Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
     Eingabestand eingabe;
     Listenmodell* liste;

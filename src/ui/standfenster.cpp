@@ -29,7 +29,7 @@ QString dateidialog(QWidget* eltern, const QString& titel, const QString& vorsch
 
 }  // namespace
 
-Tstandfenster::Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, QWidget* eltern)
+Tstandfenster::Tstandfenster(const QsoListe& qsos, const Kreisliste& ldkliste, QWidget* eltern)
     : QWidget(eltern, Qt::Window), qsos_(qsos), ldkliste_(ldkliste) {
     dateiwahl = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
         return dateidialog(this, titel, vorschlag, filter);

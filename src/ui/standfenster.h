@@ -23,7 +23,7 @@ struct Standauszug;
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
-    Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, QWidget* eltern = nullptr);
+    Tstandfenster(const QsoListe& qsos, const Kreisliste& ldkliste, QWidget* eltern = nullptr);
 
     // Asks where to save: caption, suggested name, file filter; empty for
     // cancel. Tests put their own in place of the file dialog.
@@ -59,7 +59,7 @@ class Tstandfenster : public QWidget {
                     QByteArray (*bytes)(const Standauszug&));
 
     const QsoListe& qsos_;
-    const QStringList& ldkliste_;
+    const Kreisliste& ldkliste_;
     Stand stand_;
     Stand gezeigt_;           // stand_ as the mode filter leaves it
     std::vector<int> reihe_;  // its rows as shown

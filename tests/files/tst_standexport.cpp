@@ -17,8 +17,8 @@ Stand fixture() {
     log.append({"DL1ABC", "K03", "", "", "", "40 m", "CW"});
     log.append({"DL1ABC", "<X&1>", "", "", "", "40 m", QString("F;\"T8\x01")});
     return rechnestand(log,
-                       {"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
-                        "K03;Münster <Westf.> & Co", "K04; Leerzeichen "},
+                       Kreisliste({"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
+                                   "K03;Münster <Westf.> & Co", "K04; Leerzeichen "}),
                        {"-", "20 m", "40 m"}, {"-", "CW", "SSB"});
 }
 

@@ -12,6 +12,7 @@ namespace {
 const QStringList baender{"-", "20 m", "40 m"};
 const QStringList modes{"-", "CW", "SSB"};
 const QStringList liste{"K01;Eins", "K02;Zwei"};
+const Kreisliste kreisliste(liste);
 
 TQSO qso(const QString& ldk, const QString& band, const QString& mode) {
     return {0, "DL1ABC", ldk, "Ort", "01.02.2023", "12:34", band, mode};
@@ -102,7 +103,7 @@ class TestStand : public QObject {
         QFETCH(qint64, eintraege);
         QFETCH(Zahlen, jeband);
         QFETCH(Zahlen, jemode);
-        const Stand s = rechnestand(alsliste(log), kreise, baender, modes);
+        const Stand s = rechnestand(alsliste(log), Kreisliste(kreise), baender, modes);
         QCOMPARE(zeilenvon(s), zeilen);
         QCOMPARE(summentext(s), summe);
         QCOMPARE(s.eintraege, eintraege);
@@ -119,7 +120,7 @@ class TestStand : public QObject {
     void summenNennenDasAusserhalb() {
         const Stand s = rechnestand(
             alsliste({qso("K01", "20 m", "CW"), qso("X1", "20 m", "CW"), qso("", "20 m", "CW")}),
-            liste, baender, modes);
+            kreisliste, baender, modes);
         QCOMPARE(summen(s), (QStringList{"1 von 2 Kreisen gearbeitet (50,0 %)",
                                          "2 Einträge LDK/Band/Mode", "Kreise je Mode: CW 1, SSB 0",
                                          "1 Kreise im Log, die nicht in der Kreisliste stehen",
@@ -141,12 +142,12 @@ class TestStand : public QObject {
         QFETCH(int, gearbeitet);
         QFETCH(int, kreise);
         QFETCH(QString, text);
-        QStringList kreisliste;
-        for (int i = 0; i < kreise; ++i) kreisliste.append(QString("K%1;").arg(i));
+        QStringList zeilen;
+        for (int i = 0; i < kreise; ++i) zeilen.append(QString("K%1;").arg(i));
         QsoListe log;
         for (int i = 0; i < gearbeitet; ++i)
             log.append({"DL1ABC", QString("K%1").arg(i), "", "", "", "20 m", "CW"});
-        QCOMPARE(summentext(rechnestand(log, kreisliste, baender, modes)), text);
+        QCOMPARE(summentext(rechnestand(log, Kreisliste(zeilen), baender, modes)), text);
     }
 
     // A district worked only in CW is missing in SSB, and the cells keep
@@ -155,7 +156,7 @@ class TestStand : public QObject {
         const Stand alle =
             rechnestand(alsliste({qso("K01", "20 m", "CW"), qso("K01", "40 m", "SSB"),
                                   qso("K02", "20 m", "CW")}),
-                        liste, baender, modes);
+                        kreisliste, baender, modes);
         const Stand ssb = nurmode(alle, int(alle.modes.indexOf("SSB")));
         QCOMPARE(zeilenvon(ssb), (QStringList{"LDK|Name|20 m|40 m|Bänder|Band/Mode",
                                               "K01|Eins||SSB|1|1", "K02|Zwei|||0|0"}));
@@ -183,7 +184,7 @@ class TestStand : public QObject {
             alsliste({qso("X1", "20 m", "CW"), qso("X1", "40 m", "CW"), qso("X1", "40 m", "SSB"),
                       qso("X1", "20 m", "SSB"), qso("D1", "20 m", "CW"), qso("A1", "40 m", "CW"),
                       qso("C1", "20 m", "CW"), qso("C1", "20 m", "SSB"), qso("C1", "40 m", "CW")}),
-            {"D1;", "C1;", "B1;", "A1;"}, baender, modes);
+            Kreisliste({"D1;", "C1;", "B1;", "A1;"}), baender, modes);
         QStringList gezeigt;
         for (int i :
              standreihe(s, nurfehlende, nachanzahl ? Sortierung::nachanzahl : Sortierung::nachcode))
@@ -196,7 +197,7 @@ class TestStand : public QObject {
         QsoListe log;
         for (int m = 0; m < 70; ++m)
             log.append({"DL1ABC", "K01", "", "", "", "20 m", QString("M%1").arg(m)});
-        const Stand s = rechnestand(log, liste, baender, modes);
+        const Stand s = rechnestand(log, kreisliste, baender, modes);
         QCOMPARE(s.zeilen[0].paare(), 70);
         QCOMPARE(s.zeilen[0].baender, 1);
         QStringList erwartet;
@@ -222,8 +223,8 @@ class TestStand : public QObject {
         QsoListe gelesen;
         ladeqsos(gelesen, adif);
         QCOMPARE(gelesen.count(), 7);
-        QCOMPARE(zeilenvon(rechnestand(gelesen, liste, baender, modes)),
-                 zeilenvon(rechnestand(alsliste(log), liste, baender, modes)));
+        QCOMPARE(zeilenvon(rechnestand(gelesen, kreisliste, baender, modes)),
+                 zeilenvon(rechnestand(alsliste(log), kreisliste, baender, modes)));
     }
 };
 

@@ -33,7 +33,7 @@ inline QStringList ldkliste() {
 inline bool starte(TForm1& f, const QList<TQSO>& log = {}) {
     for (const TQSO& q : log)
         f.qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
-    f.ldkliste = ldkliste();
+    f.ldkliste = Kreisliste(ldkliste());
     f.aktualisieren(QString());
     f.show();
     f.activateWindow();

@@ -77,7 +77,7 @@ class TestAktionen : public QObject {
         TForm1 f;
         for (const QString call : {"A", "B", "C"})
             f.qsos.append({call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-        f.ldkliste = ldkliste();
+        f.ldkliste = Kreisliste(ldkliste());
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));

@@ -117,7 +117,7 @@ class TestHauptStart : public QObject {
         form.eingabe.B1 = "vor dem Start";
         form.FormCreate(lesung);
         zeigeanstehendeboxen();
-        QCOMPARE(form.ldkliste, ldkzeilen);
+        QCOMPARE(form.ldkliste, Kreisliste(ldkzeilen));
         QCOMPARE(form.qsos.count(), qsos);
         QCOMPARE(boxen_.size(), boxen.size());
         for (int i = 0; i < boxen.size(); ++i)
