@@ -1,6 +1,6 @@
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
-#include "log/stand.h"
+#include "log/standtexte.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
@@ -69,7 +69,8 @@ int messestand(int argc, char** argv) {
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = fenster.lsumme->text().section(u'\n', 0, 0);
         } else {
-            const Stand stand = rechnestand(form.qsos, form.ldkliste, baender(), modes());
+            Stand stand(form.ldkliste, baender(), modes());
+            stand.nimm(form.qsos);
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = summentext(stand);
         }

@@ -51,6 +51,8 @@ QStringList ldkzeilen(QByteArrayView bytes) {
 Kreisliste ldkliste(QByteArrayView bytes) {
     Kreisliste liste;
     fuerjedezeile(dekodiert(bytes), [&](QStringView zeile) { liste.nimm(zeile); });
+    // On the reading's thread, so that the award window need not sort.
+    liste.ordne();
     return liste;
 }
 

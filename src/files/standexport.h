@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/stand.h"
+#include "log/standtexte.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,8 +11,8 @@
 // in the order shown, with the totals of what is shown.
 struct Standauszug {
     const Stand& stand;
-    std::vector<int> reihe;  // indices into stand.zeilen
-    QString mode;            // the one mode shown; empty for all
+    std::vector<int> reihe;  // rows of the table
+    Standfilter filter;      // what the numbers count
     QDate datum;             // the day of the table
 };
 

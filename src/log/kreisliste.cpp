@@ -1,9 +1,13 @@
 #include "log/kreisliste.h"
 
 #include <QHash>
+#include <algorithm>
+#include <string_view>
+#include <utility>
 
 Kreisliste::Kreisliste(const QStringList& zeilen) {
     for (const QString& zeile : zeilen) nimm(zeile);
+    ordne();
 }
 
 void Kreisliste::nimm(QStringView zeile) {
@@ -48,20 +52,24 @@ void Kreisliste::wachse() {
     for (int n = 0; n < anzahl(); ++n) plaetze_[platz(code(n))] = n;
 }
 
-QStringView Kreisliste::code(int n) const {
-    const Kreis& k = kreise_[static_cast<size_t>(n)];
-    return QStringView(texte_).sliced(k.anfang, k.codelaenge);
-}
-
-QStringView Kreisliste::name(int n) const {
-    const Kreis& k = kreise_[static_cast<size_t>(n)];
-    return QStringView(texte_).sliced(k.anfang + k.codelaenge, k.namelaenge);
-}
-
 bool Kreisliste::operator==(const Kreisliste& andere) const {
     if (anzahl() != andere.anzahl() || zeilen_ != andere.zeilen_ || ohnecode_ != andere.ohnecode_)
         return false;
     for (int n = 0; n < anzahl(); ++n)
         if (code(n) != andere.code(n) || name(n) != andere.name(n)) return false;
     return true;
+}
+
+// By code units, as QString compares; the standard view compares them
+// inline, which sorts a million codes in a fraction of Qt's time.
+void Kreisliste::ordne() const {
+    std::vector<std::pair<std::u16string_view, int>> folge;
+    folge.reserve(kreise_.size());
+    for (int n = 0; n < anzahl(); ++n) {
+        const QStringView c = code(n);
+        folge.emplace_back(std::u16string_view(c.utf16(), size_t(c.size())), n);
+    }
+    std::sort(folge.begin(), folge.end());
+    raenge_.assign(folge.size(), 0);
+    for (size_t i = 0; i < folge.size(); ++i) raenge_[size_t(folge[i].second)] = int(i);
 }

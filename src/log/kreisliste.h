@@ -32,10 +32,25 @@ class Kreisliste {
     int anzahl() const { return static_cast<int>(kreise_.size()); }
     // Lines taken, districts or not.
     qsizetype zeilen() const { return zeilen_; }
-    QStringView code(int n) const;
+    QStringView code(int n) const {
+        const Kreis& k = kreise_[static_cast<size_t>(n)];
+        return QStringView(texte_.constData() + k.anfang, k.codelaenge);
+    }
     // The field after the first ";", up to the next one; empty where there
     // is none.
-    QStringView name(int n) const;
+    QStringView name(int n) const {
+        const Kreis& k = kreise_[static_cast<size_t>(n)];
+        return QStringView(texte_.constData() + k.anfang + k.codelaenge, k.namelaenge);
+    }
+
+    // A district's place among the codes in the order of their characters,
+    // for a table sorted by code. The order is found once, at the first
+    // question after the last line taken; ordne finds it at once.
+    int rang(int n) const {
+        if (raenge_.size() != kreise_.size()) ordne();
+        return raenge_[static_cast<size_t>(n)];
+    }
+    void ordne() const;
 
     // The same districts under the same names, from as many lines.
     bool operator==(const Kreisliste& andere) const;
@@ -56,4 +71,5 @@ class Kreisliste {
     std::vector<int> plaetze_;  // -1: free, else a district's number
     qsizetype zeilen_ = 0;
     bool ohnecode_ = false;
+    mutable std::vector<int> raenge_;
 };

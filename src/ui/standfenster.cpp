@@ -2,6 +2,7 @@
 
 #include "check/uhr.h"
 #include "files/standexport.h"
+#include "log/standtexte.h"
 #include "text/auswahllisten.h"
 #include "ui/fehleranzeige.h"
 #include "ui/standmodell.h"
@@ -17,6 +18,8 @@
 #include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <bit>
+#include <utility>
 
 namespace {
 
@@ -58,7 +61,9 @@ void Tstandfenster::baueoberflaeche() {
     tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle->verticalHeader()->hide();
-    // Seventeen columns and hundreds of rows: as low as their texts.
+    // Seventeen columns and hundreds of rows: as low as their texts, and of
+    // one height, so that a list of a million rows is laid out at no cost.
+    tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
 
     auto* leiste = new QHBoxLayout;
@@ -90,10 +95,24 @@ void Tstandfenster::baueoberflaeche() {
 }
 
 void Tstandfenster::aktualisieren() {
-    stand_ = rechnestand(qsos_, ldkliste_, baender(), modes());
+    stand_.emplace(ldkliste_, baender(), modes());
+    stand_->nimm(qsos_);
     veraltet_ = false;
     fuellemodefilter();
     zeige();
+}
+
+void Tstandfenster::nimm(Aenderung art, const TQSO& qso, const TQSO* alt) {
+    if (veraltet_ || !stand_) return;
+    const Standaenderung a = stand_->nimm(art, qso, alt);
+    if (a.neuespalten) {
+        fuellemodefilter();
+        return zeige();
+    }
+    modell_->folge(a);
+    for (int z : a.zeilen)
+        if (z >= 0) passespaltenan(z);
+    zeigesummen();
 }
 
 void Tstandfenster::logveraendert() {
@@ -115,39 +134,131 @@ void Tstandfenster::fuellemodefilter() {
     const QSignalBlocker still(emodefilter);
     emodefilter->clear();
     emodefilter->addItem(allemodes);
-    emodefilter->addItems(stand_.modes);
+    emodefilter->addItems(stand_->modes());
     emodefilter->setCurrentIndex(std::max(0, emodefilter->findText(gewaehlt)));
+}
+
+Standsicht Tstandfenster::sicht() const {
+    Standsicht s;
+    s.filter.mode = emodefilter->currentIndex() - 1;
+    s.nurfehlende = cbfehlende->isChecked();
+    s.sortierung = esortierung->currentIndex() == 1 ? Sortierung::nachanzahl : Sortierung::nachcode;
+    return s;
 }
 
 // What the window shows: the mode chosen, and the rows the switches leave.
 void Tstandfenster::zeige() {
-    gezeigt_ = nurmode(stand_, emodefilter->currentIndex() - 1);
-    const Sortierung sortierung =
-        esortierung->currentIndex() == 1 ? Sortierung::nachanzahl : Sortierung::nachcode;
-    reihe_ = standreihe(gezeigt_, cbfehlende->isChecked(), sortierung);
-    modell_->zeige(gezeigt_, reihe_);
+    if (!stand_) return;
+    modell_->zeige(*stand_, sicht());
     passespaltenan();
-    lsumme->setText(summen(gezeigt_).join(u'\n'));
+    zeigesummen();
 }
 
-// As narrow as their texts. Qt's own fitting asks every cell for its size
-// hint, which took a fifth of a second on a real display; the texts of a
-// column repeat, so each is measured once, in bold, the widest face used.
-void Tstandfenster::passespaltenan() {
-    QFont fett = tabelle->font();
-    fett.setBold(true);
-    const QFontMetrics schrift(fett);
-    const int rand = 3 * schrift.averageCharWidth();
-    for (int c = 0; c < modell_->columnCount(); ++c) {
-        QSet<QString> gemessen{modell_->headerData(c, Qt::Horizontal).toString()};
-        int breite = schrift.horizontalAdvance(*gemessen.cbegin());
-        for (int r = 0; r < modell_->rowCount(); ++r) {
-            const QString text = modell_->index(r, c).data().toString();
-            if (gemessen.contains(text)) continue;
-            gemessen.insert(text);
-            breite = std::max(breite, schrift.horizontalAdvance(text));
+void Tstandfenster::zeigesummen() {
+    lsumme->setText(summen(*stand_, modell_->sicht().filter).join(u'\n'));
+}
+
+namespace {
+
+// A column's width: as wide as the widest of its texts, in bold, the widest
+// face used, within a bound for the names of a hostile list.
+class Spaltenmass {
+  public:
+    explicit Spaltenmass(const QFont& schrift) : mass_(fett(schrift)) {}
+    int breite(const QString& text) const {
+        return std::min(mass_.horizontalAdvance(text), 40 * mass_.averageCharWidth()) +
+               3 * mass_.averageCharWidth();
+    }
+
+  private:
+    static QFont fett(QFont f) {
+        f.setBold(true);
+        return f;
+    }
+    QFontMetrics mass_;
+};
+
+// The places in the view of the rows whose code or name is longest by
+// characters: a list of a million districts is measured at these, not at
+// each.
+std::vector<int> laengste(const Stand& stand, const std::vector<int>& reihe, int spalte) {
+    constexpr size_t genug = 200;
+    std::vector<std::pair<qsizetype, int>> l;
+    l.reserve(reihe.size());
+    for (size_t r = 0; r < reihe.size(); ++r) {
+        const int z = reihe[r];
+        l.emplace_back(spalte == 0 ? stand.code(z).size() : stand.name(z).size(), int(r));
+    }
+    if (l.size() > genug) {
+        std::nth_element(l.begin(), l.begin() + genug, l.end(), std::greater<>());
+        l.resize(genug);
+    }
+    std::vector<int> zeilen;
+    for (const auto& [laenge, r] : l) zeilen.push_back(r);
+    return zeilen;
+}
+
+// The texts of each band's cells, once each: the modes of a cell as a set
+// of bits, the first 64 modes, which is what a log holds.
+std::vector<QStringList> bandtexte(const Stand& stand, const Standmodell& modell) {
+    const Standfilter& f = modell.sicht().filter;
+    std::vector<QSet<quint64>> mengen(static_cast<size_t>(stand.baender().size()));
+    for (int z : modell.reihe()) {
+        int band = -1;
+        quint64 bits = 0;
+        for (const Eintrag& e : stand.zeile(z).eintraege) {
+            if (!f.passt(e) || e.mode >= 64) continue;
+            if (e.band != band && band >= 0) mengen[size_t(band)].insert(std::exchange(bits, 0));
+            band = e.band;
+            bits |= quint64(1) << e.mode;
         }
-        tabelle->setColumnWidth(c, breite + rand);
+        if (band >= 0) mengen[size_t(band)].insert(bits);
+    }
+    std::vector<QStringList> texte(mengen.size());
+    for (size_t b = 0; b < mengen.size(); ++b)
+        for (quint64 bits : std::as_const(mengen[b])) {
+            QStringList t;
+            for (; bits != 0; bits &= bits - 1) t.append(stand.modes().at(std::countr_zero(bits)));
+            texte[b].append(t.join(u' '));
+        }
+    return texte;
+}
+
+}  // namespace
+
+// Qt's own fitting asks every cell for its size hint, which took a fifth of
+// a second on a real display with four hundred rows: the band cells repeat,
+// so each text is measured once, and of the codes and names the longest.
+void Tstandfenster::passespaltenan() {
+    const Spaltenmass mass(tabelle->font());
+    const std::vector<int>& reihe = modell_->reihe();
+    const std::vector<QStringList> baender = bandtexte(*stand_, *modell_);
+    for (int c = 0; c < modell_->columnCount(); ++c) {
+        QSet<QString> texte{modell_->headerData(c, Qt::Horizontal).toString(),
+                            modell_->index(modell_->fusszeile(), c).data().toString()};
+        if (c < vorspalten) {
+            for (int r : laengste(*stand_, reihe, c))
+                texte.insert(modell_->index(r, c).data().toString());
+        } else if (modell_->bandspalte(c)) {
+            for (const QString& t : baender[size_t(c - vorspalten)]) texte.insert(t);
+        } else {
+            texte.insert(QStringLiteral("999"));
+        }
+        int breite = 0;
+        for (const QString& t : std::as_const(texte)) breite = std::max(breite, mass.breite(t));
+        tabelle->setColumnWidth(c, breite);
+    }
+}
+
+// A changed row only widens its columns.
+void Tstandfenster::passespaltenan(int z) {
+    const std::vector<int>& reihe = modell_->reihe();
+    const auto r = std::find(reihe.begin(), reihe.end(), z);
+    if (r == reihe.end()) return;
+    const Spaltenmass mass(tabelle->font());
+    for (int c = 0; c < modell_->columnCount(); ++c) {
+        const int breite = mass.breite(modell_->index(int(r - reihe.begin()), c).data().toString());
+        if (breite > tabelle->columnWidth(c)) tabelle->setColumnWidth(c, breite);
     }
 }
 
@@ -155,9 +266,7 @@ void Tstandfenster::exportiere(const QString& titel, const QString& vorschlag,
                                const QString& filter, QByteArray (*bytes)(const Standauszug&)) {
     const QString datei = dateiwahl(titel, vorschlag, filter);
     if (datei.isEmpty()) return;
-    const int mode = emodefilter->currentIndex() - 1;
-    const Standauszug auszug{gezeigt_, reihe_, mode >= 0 ? stand_.modes.at(mode) : QString(),
-                             uhr::heute()};
+    const Standauszug auszug{*stand_, modell_->reihe(), modell_->sicht().filter, uhr::heute()};
     lgespeichert->clear();
     schreibesicher(datei, bytes(auszug));
     lgespeichert->setText(QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(datei));

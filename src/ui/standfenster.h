@@ -1,12 +1,12 @@
 #pragma once
 
+#include "log/kreisliste.h"
 #include "log/qsoliste.h"
 #include "log/stand.h"
 
-#include <QStringList>
 #include <QWidget>
 #include <functional>
-#include <vector>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -18,8 +18,8 @@ struct Standauszug;
 
 // The award progress: the table of the log against the reference list,
 // with its totals, a filter by mode, the missing districts alone, and the
-// table as a file. It shows the log list it is given as that list stands
-// when aktualisieren is called.
+// table as a file. It builds the table from the log list when aktualisieren
+// is called, and then follows the log by the changes it is told.
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
@@ -39,9 +39,13 @@ class Tstandfenster : public QWidget {
     QPushButton* btnschliessen;
     QLabel* lgespeichert;
 
-    // Takes the log list afresh; a window out of sight does so when shown.
+    // Builds the table from the log list afresh; a window out of sight does
+    // so when shown.
     void aktualisieren();
-    // The log has changed.
+    // One change of the log, after the list has taken it; alt is the QSO
+    // an overwrite replaced. The table takes it also out of sight.
+    void nimm(Aenderung art, const TQSO& qso, const TQSO* alt = nullptr);
+    // The log has changed in a way no single change tells.
     void logveraendert();
 
     void btncsvClick();
@@ -52,17 +56,18 @@ class Tstandfenster : public QWidget {
 
   private:
     void baueoberflaeche();
+    Standsicht sicht() const;
     void zeige();
+    void zeigesummen();
     void fuellemodefilter();
     void passespaltenan();
+    void passespaltenan(int zeile);
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
                     QByteArray (*bytes)(const Standauszug&));
 
     const QsoListe& qsos_;
     const Kreisliste& ldkliste_;
-    Stand stand_;
-    Stand gezeigt_;           // stand_ as the mode filter leaves it
-    std::vector<int> reihe_;  // its rows as shown
+    std::optional<Stand> stand_;
     Standmodell* modell_;
     bool veraltet_ = true;
 };

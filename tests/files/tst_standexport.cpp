@@ -1,5 +1,6 @@
 #include "files/standexport.h"
 #include "log/fehler.h"
+#include "log/standtexte.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,20 +11,22 @@ namespace {
 
 // Names that a CSV or an HTML page must carry without breaking: the
 // separator, quotes, markup, umlauts, a control character, blanks at an end.
+const Kreisliste kreise(QStringList{"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
+                                    "K03;Münster <Westf.> & Co", "K04; Leerzeichen "});
+
 Stand fixture() {
     QsoListe log;
     log.append({"DL1ABC", "K01", "", "", "", "20 m", "SSB"});
     log.append({"DL1ABC", "K01", "", "", "", "20 m", "CW"});
     log.append({"DL1ABC", "K03", "", "", "", "40 m", "CW"});
     log.append({"DL1ABC", "<X&1>", "", "", "", "40 m", QString("F;\"T8\x01")});
-    return rechnestand(log,
-                       Kreisliste({"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
-                                   "K03;Münster <Westf.> & Co", "K04; Leerzeichen "}),
-                       {"-", "20 m", "40 m"}, {"-", "CW", "SSB"});
+    Stand s(kreise, {"-", "20 m", "40 m"}, {"-", "CW", "SSB"});
+    s.nimm(log);
+    return s;
 }
 
 std::vector<int> allezeilen(const Stand& s) {
-    return standreihe(s, false, Sortierung::nachcode);
+    return standreihe(s, {});
 }
 
 // Splits CSV text into records of fields, as a spreadsheet reads it.
@@ -71,7 +74,7 @@ class TestStandexport : public QObject {
     void csvLiestSichZurueck() {
         const Stand s = fixture();
         const std::vector<int> reihe = allezeilen(s);
-        const QByteArray bytes = standcsv({s, reihe, QString(), QDate(2026, 12, 16)});
+        const QByteArray bytes = standcsv({s, reihe, {}, QDate(2026, 12, 16)});
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(!bytes.mid(3).contains("\xEF\xBB\xBF"));
         // Every line ends with CR LF; no LF stands alone.
@@ -80,9 +83,9 @@ class TestStandexport : public QObject {
         const QList<QStringList> zeilen = liescsv(QString::fromUtf8(bytes.mid(3)));
         QCOMPARE(zeilen.value(0), standkopf(s));
         for (size_t i = 0; i < reihe.size(); ++i)
-            QCOMPARE(zeilen.value(qsizetype(i) + 1), standzellen(s, s.zeilen[size_t(reihe[i])]));
+            QCOMPARE(zeilen.value(qsizetype(i) + 1), standzellen(s, reihe[i], {}));
         qsizetype z = qsizetype(reihe.size()) + 1;
-        QCOMPARE(zeilen.value(z++), standfuss(s));
+        QCOMPARE(zeilen.value(z++), standfuss(s, {}));
         QCOMPARE(zeilen.value(z++), QStringList{""});
         QCOMPARE(zeilen.value(z++), QStringList{"Stand zum Kreiswimpel vom 16.12.2026"});
         for (const QString& summe : summen(s)) QCOMPARE(zeilen.value(z++), QStringList{summe});
@@ -96,10 +99,11 @@ class TestStandexport : public QObject {
 
     // Only the rows of the view, under the title of its mode.
     void csvDerAnsicht() {
-        const Stand s = nurmode(fixture(), 0);
-        const std::vector<int> fehlende = standreihe(s, true, Sortierung::nachcode);
+        const Stand s = fixture();
+        const Standfilter cw{-1, 0};
+        const std::vector<int> fehlende = standreihe(s, {cw, true});
         const QList<QStringList> zeilen =
-            liescsv(QString::fromUtf8(standcsv({s, fehlende, "CW", QDate(2026, 1, 2)}).mid(3)));
+            liescsv(QString::fromUtf8(standcsv({s, fehlende, cw, QDate(2026, 1, 2)}).mid(3)));
         QStringList codes;
         for (qsizetype i = 1; i <= qsizetype(fehlende.size()); ++i) codes.append(zeilen[i][0]);
         QCOMPARE(codes, (QStringList{"K02", "K04", "<X&1>"}));
@@ -109,7 +113,7 @@ class TestStandexport : public QObject {
     void htmlIstWohlgeformt() {
         const Stand s = fixture();
         const std::vector<int> reihe = allezeilen(s);
-        const QByteArray bytes = standhtml({s, reihe, QString(), QDate(2026, 12, 16)});
+        const QByteArray bytes = standhtml({s, reihe, {}, QDate(2026, 12, 16)});
         QXmlStreamReader xml(bytes);
         QList<QStringList> koerper;
         QStringList kopf;
@@ -141,7 +145,7 @@ class TestStandexport : public QObject {
         QCOMPARE(koerper.size(), qsizetype(reihe.size()));
         int erwartetvoll = 0;
         for (size_t i = 0; i < reihe.size(); ++i) {
-            QStringList erwartet = standzellen(s, s.zeilen[size_t(reihe[i])]);
+            QStringList erwartet = standzellen(s, reihe[i], {});
             for (qsizetype b = vorspalten; b < erwartet.size() - 2; ++b)
                 if (!erwartet[b].isEmpty()) ++erwartetvoll;
             erwartet.replaceInStrings(QString(QChar(1)), QString(QChar::ReplacementCharacter));

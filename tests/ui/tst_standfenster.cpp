@@ -2,6 +2,7 @@
 // filtered, saved as files, and following the log while it is open.
 
 #include "bediener.h"
+#include "files/ldkliste.h"
 #include "ui/standfenster.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ class TestStandfenster : public QObject {
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
         QVERIFY(s.lsumme->text().contains("5 Einträge LDK/Band/Mode"));
         QVERIFY(s.lsumme->text().contains("Kreise je Mode: CW 1, SSB 2, FM 0, RTTY 0, FT8 0"));
-        QVERIFY(s.lsumme->text().contains("1 Kreise im Log, die nicht in der Kreisliste stehen"));
+        QVERIFY(s.lsumme->text().contains("1 Kreis im Log, der nicht in der Kreisliste steht"));
         QCOMPARE(zeilemit(s, "K01"),
                  QStringLiteral("K01|Hochtaunuskreis|||CW||CW SSB|||||||||2|3"));
         QCOMPARE(zeilemit(s, "X77"),
@@ -257,6 +258,48 @@ class TestStandfenster : public QObject {
         QVERIFY(oeffnemitF2(f));
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
         QVERIFY(zeilemit(s, "K11").endsWith("|0|0"));
+    }
+
+    // A list of a million lines, as the program accepts one: the window
+    // opens on it and follows a save and a delete. Only the rows worked
+    // are read, at the head of the table sorted by number worked.
+    void millionenListe() {
+        QByteArray datei;
+        for (int i = 0; i < 1000000; ++i)
+            datei += "L" + QByteArray::number(i) + ";Kreis " + QByteArray::number(i) + "\r\n";
+        TForm1 f;
+        QVERIFY(starte(f, fixture()));
+        f.ldkliste = ldkliste(datei + bediener::ldkliste().join("\r\n").toLatin1());
+        QCOMPARE(f.ldkliste.anzahl(), 1000005);
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *f.standfenster;
+        const QAbstractItemModel* m = s.tabelle->model();
+        QCOMPARE(erstesumme(s), QStringLiteral("2 von 1000005 Kreisen gearbeitet (0,0 %)"));
+        QCOMPARE(m->rowCount(), 1000005 + 1 + 1);  // the district outside, the totals
+        s.esortierung->setCurrentIndex(s.esortierung->findText("nach Anzahl gearbeitet"));
+        const auto kopf = [&](int r) { return m->index(r, 0).data().toString(); };
+        QCOMPARE(kopf(0), QStringLiteral("K01"));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        SCHRITT(gibein(f, {"DL5XYZ", "L765432", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(f.qsos.count(), 6);
+        QCOMPARE(erstesumme(s), QStringLiteral("3 von 1000005 Kreisen gearbeitet (0,0 %)"));
+        QCOMPARE(m->rowCount(), 1000007);
+        QStringList vorn;
+        for (int r = 0; r < 3; ++r) vorn.append(kopf(r));
+        QCOMPARE(vorn, (QStringList{"K01", "K02", "L765432"}));
+        QCOMPARE(m->index(2, 1).data().toString(), QStringLiteral("Kreis 765432"));
+        QCOMPARE(m->index(2, 6).data().toString(), QStringLiteral("SSB"));
+
+        klickzeile(f, 1);
+        SCHRITT(bediene(f, f.btnloeschen));
+        QCOMPARE(f.qsos.count(), 5);
+        QCOMPARE(erstesumme(s), QStringLiteral("2 von 1000005 Kreisen gearbeitet (0,0 %)"));
+        QCOMPARE(kopf(2), QStringLiteral("F01"));
+        QCOMPARE(m->index(m->rowCount() - 1, 0).data().toString(),
+                 QStringLiteral("Kreise je Band"));
     }
 
     // Closing the main window ends the program also while the award window
