@@ -17,9 +17,18 @@ QString titel(const Standauszug& a) {
     return t;
 }
 
+// A spreadsheet takes a cell that begins with one of these for a formula;
+// a call or a place from another program's file may begin so.
+bool formelanfang(const QString& text) {
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
+
 // A field that holds the separator, a quote, a line break or blanks at its
-// ends is quoted, its quotes doubled, so that it reads back as it was.
-QString csvfeld(const QString& text) {
+// ends is quoted, its quotes doubled, so that it reads back as it was; one
+// that a spreadsheet would take for a formula gets an apostrophe in front,
+// which the spreadsheet hides and which keeps it a text.
+QString csvfeld(const QString& wert) {
+    const QString text = formelanfang(wert) ? u'\'' + wert : wert;
     const bool quoten = text.contains(u';') || text.contains(u'"') || text.contains(u'\r') ||
                         text.contains(u'\n') || text.startsWith(u' ') || text.endsWith(u' ');
     if (!quoten) return text;

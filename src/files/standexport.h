@@ -17,7 +17,9 @@ struct Standauszug {
 };
 
 // Semicolons between fields, CR LF after each line, UTF-8 behind a
-// byte-order mark so that a spreadsheet shows the umlauts. The table comes
+// byte-order mark so that a spreadsheet shows the umlauts. A value that
+// begins with =, +, -, @, a tab or a carriage return gets a leading
+// apostrophe, so that no spreadsheet runs it as a formula. The table comes
 // first, so that its header is the first line; the totals follow after an
 // empty line.
 QByteArray standcsv(const Standauszug& auszug);

@@ -110,6 +110,56 @@ class TestStandexport : public QObject {
         QVERIFY(zeilen.contains(QStringList{"Stand zum Kreiswimpel vom 02.01.2026, nur CW"}));
     }
 
+    // A value that a spreadsheet would run as a formula is defused in the
+    // CSV by a leading apostrophe, wherever it stands: a name, a code of
+    // another program's file, a mode in a band cell. The HTML page keeps it.
+    void csvFormeln_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("zelle");
+        QTest::newRow("=") << "=HYPERLINK(\"x\")"
+                           << "'=HYPERLINK(\"x\")";
+        QTest::newRow("+") << "+49 30"
+                           << "'+49 30";
+        QTest::newRow("-") << "-Ost"
+                           << "'-Ost";
+        QTest::newRow("@") << "@SUMME"
+                           << "'@SUMME";
+        QTest::newRow("Tab") << "\tTab"
+                             << "'\tTab";
+        QTest::newRow("CR") << "\rCR"
+                            << "'\rCR";
+        QTest::newRow("in der Mitte") << "a=b+c"
+                                      << "a=b+c";
+        QTest::newRow("Blank davor") << " =1"
+                                     << " =1";
+        QTest::newRow("Apostroph") << "'=1"
+                                   << "'=1";
+    }
+    void csvFormeln() {
+        QFETCH(QString, wert);
+        QFETCH(QString, zelle);
+        const Kreisliste liste(QStringList{"K01;" + wert});
+        Stand s(liste, {"-", "20 m"}, {"-", "CW"});
+        QsoListe log;
+        log.append({"DL1ABC", "K01", "", "", "", "20 m", "CW"});
+        log.append({"DL1ABC", wert, "", "", "", "20 m", wert});
+        s.nimm(log);
+        const std::vector<int> reihe = allezeilen(s);
+        const QList<QStringList> zeilen =
+            liescsv(QString::fromUtf8(standcsv({s, reihe, {}, QDate(2026, 1, 2)}).mid(3)));
+        QCOMPARE(zeilen.value(1).value(1), zelle);  // the name
+        QCOMPARE(zeilen.value(2).value(0), zelle);  // the code outside the list
+        QCOMPARE(zeilen.value(2).value(2), zelle);  // the band cell of its mode
+        QVERIFY(zeilen.value(0).contains(QStringLiteral("20 m")));
+        QXmlStreamReader xml(standhtml({s, reihe, {}, QDate(2026, 1, 2)}));
+        QStringList zellen;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"td")
+                zellen.append(xml.readElementText());
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(zellen.value(1), QString(wert).replace(u'\r', QChar::ReplacementCharacter));
+    }
+
     void htmlIstWohlgeformt() {
         const Stand s = fixture();
         const std::vector<int> reihe = allezeilen(s);
