@@ -15,15 +15,39 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <bit>
-#include <utility>
+#include <array>
 
 namespace {
 
 const QString allemodes = QStringLiteral("alle Modes");
+const QString allebaender = QStringLiteral("alle Bänder");
+const QStringList festesortierungen{QStringLiteral("nach LDK"),
+                                    QStringLiteral("nach Anzahl gearbeitet"),
+                                    QStringLiteral("nach Anzahl Bänder")};
+const QString nachband = QStringLiteral("zuerst gearbeitet auf ");
+
+// Qt's own width of a list leaves its longest text too little room when its
+// own scaling is off on a screen of 192 dpi: the style's arrow takes more
+// than the size it asks for. The room is measured where the text is drawn.
+void passebreite(QComboBox* liste) {
+    QStyleOptionComboBox o;
+    o.initFrom(liste);
+    o.rect.setWidth(1000);
+    const QRect feld = liste->style()->subControlRect(QStyle::CC_ComboBox, &o,
+                                                      QStyle::SC_ComboBoxEditField, liste);
+    int text = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        text = std::max(text, liste->fontMetrics().horizontalAdvance(liste->itemText(i)));
+    liste->setMinimumWidth(text + o.rect.width() - feld.width() +
+                           2 * liste->fontMetrics().averageCharWidth());
+}
 
 QString dateidialog(QWidget* eltern, const QString& titel, const QString& vorschlag,
                     const QString& filter) {
@@ -42,34 +66,24 @@ Tstandfenster::Tstandfenster(const QsoListe& qsos, const Kreisliste& ldkliste, Q
 
 void Tstandfenster::baueoberflaeche() {
     setWindowTitle(QStringLiteral("Stand zum Kreiswimpel"));
-    resize(1000, 640);
-    emodefilter = new QComboBox(this);
-    emodefilter->addItem(allemodes);
-    cbfehlende = new QCheckBox(QStringLiteral("nur fehlende Kreise"), this);
-    esortierung = new QComboBox(this);
-    esortierung->addItems({QStringLiteral("nach LDK"), QStringLiteral("nach Anzahl gearbeitet")});
-    btncsv = new QPushButton(QStringLiteral("Als CSV speichern …"), this);
-    btnhtml = new QPushButton(QStringLiteral("Als HTML speichern …"), this);
+    baueleiste();
+    bauetabellen();
     btnschliessen = new QPushButton(QStringLiteral("Schließen"), this);
     lsumme = new QLabel(this);
     lsumme->setTextFormat(Qt::PlainText);
     lgespeichert = new QLabel(this);
     lgespeichert->setTextFormat(Qt::PlainText);
-    modell_ = new Standmodell(this);
-    tabelle = new QTableView(this);
-    tabelle->setModel(modell_);
-    tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tabelle->verticalHeader()->hide();
-    // Seventeen columns and hundreds of rows: as low as their texts, and of
-    // one height, so that a list of a million rows is laid out at no cost.
-    tabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabelle->verticalHeader()->setDefaultSectionSize(tabelle->fontMetrics().height() + 6);
 
+    // Two rows, so that the controls keep the width of their texts on a
+    // screen of 192 dpi too.
+    auto* filter = new QHBoxLayout;
+    filter->addWidget(new QLabel(QStringLiteral("Band:"), this));
+    filter->addWidget(ebandfilter);
+    filter->addWidget(new QLabel(QStringLiteral("Mode:"), this));
+    filter->addWidget(emodefilter);
+    filter->addWidget(cbfehlende);
+    filter->addStretch();
     auto* leiste = new QHBoxLayout;
-    leiste->addWidget(new QLabel(QStringLiteral("Mode:"), this));
-    leiste->addWidget(emodefilter);
-    leiste->addWidget(cbfehlende);
     leiste->addWidget(new QLabel(QStringLiteral("Sortierung:"), this));
     leiste->addWidget(esortierung);
     leiste->addStretch();
@@ -79,26 +93,95 @@ void Tstandfenster::baueoberflaeche() {
     fuss->addWidget(lgespeichert, 1);
     fuss->addWidget(btnschliessen);
     auto* spalte = new QVBoxLayout(this);
+    spalte->addLayout(filter);
     spalte->addLayout(leiste);
     spalte->addWidget(lsumme);
-    spalte->addWidget(tabelle, 1);
+    auto* tabellen = new QVBoxLayout;
+    tabellen->setSpacing(0);
+    tabellen->addWidget(tabelle, 1);
+    tabellen->addWidget(tabellefuss);
+    spalte->addLayout(tabellen, 1);
     spalte->addLayout(fuss);
 
+    connect(btnschliessen, &QPushButton::clicked, this, &QWidget::close);
+    for (const auto taste : {Qt::Key_Escape, Qt::Key_F2})
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+// The lists are as wide as their longest text, whatever the font, and a
+// layout short of room never squeezes them below it.
+void Tstandfenster::baueleiste() {
+    const auto liste = [this] {
+        auto* l = new QComboBox(this);
+        l->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        return l;
+    };
+    ebandfilter = liste();
+    ebandfilter->addItem(allebaender);
+    emodefilter = liste();
+    emodefilter->addItem(allemodes);
+    cbfehlende = new QCheckBox(QStringLiteral("nur fehlende Kreise"), this);
+    esortierung = liste();
+    esortierung->addItems(festesortierungen);
+    for (QComboBox* l : {ebandfilter, emodefilter, esortierung}) passebreite(l);
+    btncsv = new QPushButton(QStringLiteral("Als CSV speichern …"), this);
+    btnhtml = new QPushButton(QStringLiteral("Als HTML speichern …"), this);
+
     const auto neu = [this] { geschuetzt([this] { zeige(); }); };
-    connect(emodefilter, &QComboBox::currentIndexChanged, this, neu);
-    connect(esortierung, &QComboBox::currentIndexChanged, this, neu);
+    for (QComboBox* l : {ebandfilter, emodefilter, esortierung})
+        connect(l, &QComboBox::currentIndexChanged, this, neu);
     connect(cbfehlende, &QCheckBox::toggled, this, neu);
     connect(btncsv, &QPushButton::clicked, this, [this] { geschuetzt([this] { btncsvClick(); }); });
     connect(btnhtml, &QPushButton::clicked, this,
             [this] { geschuetzt([this] { btnhtmlClick(); }); });
-    connect(btnschliessen, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// The table and, beneath it, its totals row in a view of its own that
+// shares the table's columns and follows its sideways scrolling; the
+// table's own last row, the same totals, stays hidden.
+void Tstandfenster::bauetabellen() {
+    modell_ = new Standmodell(this);
+    tabelle = new QTableView(this);
+    tabellefuss = new QTableView(this);
+    tabelle->setModel(modell_);
+    tabellefuss->setModel(new Standfussmodell(modell_));
+    for (QTableView* t : {tabelle, tabellefuss}) {
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->verticalHeader()->hide();
+        // Seventeen columns and hundreds of rows: as low as their texts, and
+        // of one height, so that a million rows are laid out at no cost.
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    }
+    tabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle->horizontalHeader()->setSortIndicatorShown(true);
+    tabelle->horizontalHeader()->setSectionsClickable(true);
+    tabellefuss->horizontalHeader()->hide();
+    tabellefuss->setSelectionMode(QAbstractItemView::NoSelection);
+    tabellefuss->setFocusPolicy(Qt::NoFocus);
+    tabellefuss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabellefuss->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tabellefuss->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tabellefuss->setFixedHeight(tabellefuss->verticalHeader()->defaultSectionSize() +
+                                2 * tabellefuss->frameWidth());
+    connect(tabelle->horizontalHeader(), &QHeaderView::sectionResized, tabellefuss,
+            [this](int spalte, int, int breite) { tabellefuss->setColumnWidth(spalte, breite); });
+    connect(tabelle->horizontalScrollBar(), &QScrollBar::valueChanged,
+            tabellefuss->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(tabelle->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int spalte) { geschuetzt([&] { tabelleHeaderClick(spalte); }); });
+    // Rows that come and go before it move the hidden row along; a new
+    // listing shows every row again.
+    connect(modell_, &QAbstractItemModel::modelReset, this,
+            [this] { tabelle->setRowHidden(modell_->fusszeile(), true); });
 }
 
 void Tstandfenster::aktualisieren() {
     stand_.emplace(ldkliste_, baender(), modes());
     stand_->nimm(qsos_);
     veraltet_ = false;
-    fuellemodefilter();
+    fuellefilter();
     zeige();
 }
 
@@ -106,7 +189,7 @@ void Tstandfenster::nimm(Aenderung art, const TQSO& qso, const TQSO* alt) {
     if (veraltet_ || !stand_) return;
     const Standaenderung a = stand_->nimm(art, qso, alt);
     if (a.neuespalten) {
-        fuellemodefilter();
+        fuellefilter();
         return zeige();
     }
     modell_->folge(a);
@@ -124,33 +207,66 @@ void Tstandfenster::logveraendert() {
 
 void Tstandfenster::showEvent(QShowEvent* ereignis) {
     if (veraltet_) geschuetzt([this] { aktualisieren(); });
+    if (!platziert_) {
+        platziert_ = true;
+        platziere();
+    }
     QWidget::showEvent(ereignis);
 }
 
-// A new log may bring modes of its own; the one chosen stays chosen while
-// the log still has it.
-void Tstandfenster::fuellemodefilter() {
-    const QString gewaehlt = emodefilter->currentText();
-    const QSignalBlocker still(emodefilter);
-    emodefilter->clear();
-    emodefilter->addItem(allemodes);
-    emodefilter->addItems(stand_->modes());
-    emodefilter->setCurrentIndex(std::max(0, emodefilter->findText(gewaehlt)));
+namespace {
+
+// Fills a list anew; the text chosen stays chosen while the list still has it.
+void fuelle(QComboBox* liste, const QStringList& texte) {
+    const QString gewaehlt = liste->currentText();
+    const QSignalBlocker still(liste);
+    liste->clear();
+    liste->addItems(texte);
+    liste->setCurrentIndex(std::max(0, liste->findText(gewaehlt)));
+    passebreite(liste);
 }
 
+}  // namespace
+
+// A new log may bring bands and modes of its own.
+void Tstandfenster::fuellefilter() {
+    fuelle(ebandfilter, QStringList{allebaender} + stand_->baender());
+    fuelle(emodefilter, QStringList{allemodes} + stand_->modes());
+    QStringList sortierungen = festesortierungen;
+    for (const QString& band : stand_->baender()) sortierungen.append(nachband + band);
+    fuelle(esortierung, sortierungen);
+}
+
+// The lists' places: the fixed orders first, then one per band.
 Standsicht Tstandfenster::sicht() const {
     Standsicht s;
-    s.filter.mode = emodefilter->currentIndex() - 1;
+    s.filter = {ebandfilter->currentIndex() - 1, emodefilter->currentIndex() - 1};
     s.nurfehlende = cbfehlende->isChecked();
-    s.sortierung = esortierung->currentIndex() == 1 ? Sortierung::nachanzahl : Sortierung::nachcode;
+    const int art = esortierung->currentIndex();
+    if (art >= festesortierungen.size()) {
+        s.sortierung = Sortierung::nachband;
+        s.sortierband = art - int(festesortierungen.size());
+    } else {
+        s.sortierung = std::array{Sortierung::nachcode, Sortierung::nachanzahl,
+                                  Sortierung::nachbaendern}[size_t(std::max(0, art))];
+    }
     return s;
 }
 
-// What the window shows: the mode chosen, and the rows the switches leave.
+// What the window shows: the band and mode chosen, and the rows the
+// switches leave. A chosen band hides the other bands' columns, which the
+// filter leaves empty.
 void Tstandfenster::zeige() {
     if (!stand_) return;
     modell_->zeige(*stand_, sicht());
+    const int band = modell_->sicht().filter.band;
+    for (int c = 0; c < modell_->columnCount(); ++c) {
+        const bool weg = modell_->bandspalte(c) && band >= 0 && c - vorspalten != band;
+        tabelle->setColumnHidden(c, weg);
+        tabellefuss->setColumnHidden(c, weg);
+    }
     passespaltenan();
+    zeigesortierung();
     zeigesummen();
 }
 
@@ -158,108 +274,43 @@ void Tstandfenster::zeigesummen() {
     lsumme->setText(summen(*stand_, modell_->sicht().filter).join(u'\n'));
 }
 
-namespace {
-
-// A column's width: as wide as the widest of its texts, in bold, the widest
-// face used, within a bound for the names of a hostile list.
-class Spaltenmass {
-  public:
-    explicit Spaltenmass(const QFont& schrift) : mass_(fett(schrift)) {}
-    int breite(const QString& text) const {
-        return std::min(mass_.horizontalAdvance(text), 40 * mass_.averageCharWidth()) +
-               3 * mass_.averageCharWidth();
+// The header marks the column of the order chosen: the codes rising, the
+// counts falling.
+void Tstandfenster::zeigesortierung() {
+    const Standsicht& s = modell_->sicht();
+    const int spalten = modell_->columnCount();
+    int spalte = 0;
+    switch (s.sortierung) {
+        case Sortierung::nachcode:
+            spalte = 0;
+            break;
+        case Sortierung::nachanzahl:
+            spalte = spalten - 1;
+            break;
+        case Sortierung::nachbaendern:
+            spalte = spalten - 2;
+            break;
+        case Sortierung::nachband:
+            spalte = vorspalten + s.sortierband;
+            break;
     }
-
-  private:
-    static QFont fett(QFont f) {
-        f.setBold(true);
-        return f;
-    }
-    QFontMetrics mass_;
-};
-
-// The places in the view of the rows whose code or name is longest by
-// characters: a list of a million districts is measured at these, not at
-// each.
-std::vector<int> laengste(const Stand& stand, const std::vector<int>& reihe, int spalte) {
-    constexpr size_t genug = 200;
-    std::vector<std::pair<qsizetype, int>> l;
-    l.reserve(reihe.size());
-    for (size_t r = 0; r < reihe.size(); ++r) {
-        const int z = reihe[r];
-        l.emplace_back(spalte == 0 ? stand.code(z).size() : stand.name(z).size(), int(r));
-    }
-    if (l.size() > genug) {
-        std::nth_element(l.begin(), l.begin() + genug, l.end(), std::greater<>());
-        l.resize(genug);
-    }
-    std::vector<int> zeilen;
-    for (const auto& [laenge, r] : l) zeilen.push_back(r);
-    return zeilen;
+    tabelle->horizontalHeader()->setSortIndicator(
+        spalte, s.sortierung == Sortierung::nachcode ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
-// The texts of each band's cells, once each: the modes of a cell as a set
-// of bits, the first 64 modes, which is what a log holds.
-std::vector<QStringList> bandtexte(const Stand& stand, const Standmodell& modell) {
-    const Standfilter& f = modell.sicht().filter;
-    std::vector<QSet<quint64>> mengen(static_cast<size_t>(stand.baender().size()));
-    for (int z : modell.reihe()) {
-        int band = -1;
-        quint64 bits = 0;
-        for (const Eintrag& e : stand.zeile(z).eintraege) {
-            if (!f.passt(e) || e.mode >= 64) continue;
-            if (e.band != band && band >= 0) mengen[size_t(band)].insert(std::exchange(bits, 0));
-            band = e.band;
-            bits |= quint64(1) << e.mode;
-        }
-        if (band >= 0) mengen[size_t(band)].insert(bits);
-    }
-    std::vector<QStringList> texte(mengen.size());
-    for (size_t b = 0; b < mengen.size(); ++b)
-        for (quint64 bits : std::as_const(mengen[b])) {
-            QStringList t;
-            for (; bits != 0; bits &= bits - 1) t.append(stand.modes().at(std::countr_zero(bits)));
-            texte[b].append(t.join(u' '));
-        }
-    return texte;
-}
-
-}  // namespace
-
-// Qt's own fitting asks every cell for its size hint, which took a fifth of
-// a second on a real display with four hundred rows: the band cells repeat,
-// so each text is measured once, and of the codes and names the longest.
-void Tstandfenster::passespaltenan() {
-    const Spaltenmass mass(tabelle->font());
-    const std::vector<int>& reihe = modell_->reihe();
-    const std::vector<QStringList> baender = bandtexte(*stand_, *modell_);
-    for (int c = 0; c < modell_->columnCount(); ++c) {
-        QSet<QString> texte{modell_->headerData(c, Qt::Horizontal).toString(),
-                            modell_->index(modell_->fusszeile(), c).data().toString()};
-        if (c < vorspalten) {
-            for (int r : laengste(*stand_, reihe, c))
-                texte.insert(modell_->index(r, c).data().toString());
-        } else if (modell_->bandspalte(c)) {
-            for (const QString& t : baender[size_t(c - vorspalten)]) texte.insert(t);
-        } else {
-            texte.insert(QStringLiteral("999"));
-        }
-        int breite = 0;
-        for (const QString& t : std::as_const(texte)) breite = std::max(breite, mass.breite(t));
-        tabelle->setColumnWidth(c, breite);
-    }
-}
-
-// A changed row only widens its columns.
-void Tstandfenster::passespaltenan(int z) {
-    const std::vector<int>& reihe = modell_->reihe();
-    const auto r = std::find(reihe.begin(), reihe.end(), z);
-    if (r == reihe.end()) return;
-    const Spaltenmass mass(tabelle->font());
-    for (int c = 0; c < modell_->columnCount(); ++c) {
-        const int breite = mass.breite(modell_->index(int(r - reihe.begin()), c).data().toString());
-        if (breite > tabelle->columnWidth(c)) tabelle->setColumnWidth(c, breite);
-    }
+// The code and the name sort by code, a band by worked there first, the
+// last two columns by their numbers; the list of orders shows the choice.
+void Tstandfenster::tabelleHeaderClick(int spalte) {
+    const int spalten = modell_->columnCount();
+    int art = 0;
+    if (modell_->bandspalte(spalte))
+        art = int(festesortierungen.size()) + spalte - vorspalten;
+    else if (spalte == spalten - 1)
+        art = 1;
+    else if (spalte == spalten - 2)
+        art = 2;
+    esortierung->setCurrentIndex(art);
+    zeigesortierung();
 }
 
 void Tstandfenster::exportiere(const QString& titel, const QString& vorschlag,

@@ -17,9 +17,11 @@ class Standmodell;
 struct Standauszug;
 
 // The award progress: the table of the log against the reference list,
-// with its totals, a filter by mode, the missing districts alone, and the
-// table as a file. It builds the table from the log list when aktualisieren
-// is called, and then follows the log by the changes it is told.
+// with its totals, a filter by band and by mode, the missing districts
+// alone, an order chosen in a list or by a click on a column's header, and
+// the table as a file. It builds the table from the log list when
+// aktualisieren is called, and then follows the log by the changes it is
+// told. Escape and F2 close it.
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
@@ -30,10 +32,14 @@ class Tstandfenster : public QWidget {
     std::function<QString(const QString&, const QString&, const QString&)> dateiwahl;
 
     QLabel* lsumme;
+    QComboBox* ebandfilter;
     QComboBox* emodefilter;
     QCheckBox* cbfehlende;
     QComboBox* esortierung;
     QTableView* tabelle;
+    // The row of the districts per band, beneath the table, out of its
+    // scrolling.
+    QTableView* tabellefuss;
     QPushButton* btncsv;
     QPushButton* btnhtml;
     QPushButton* btnschliessen;
@@ -50,18 +56,24 @@ class Tstandfenster : public QWidget {
 
     void btncsvClick();
     void btnhtmlClick();
+    // A click on a column's header: the order by that column.
+    void tabelleHeaderClick(int spalte);
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
 
   private:
     void baueoberflaeche();
+    void baueleiste();
+    void bauetabellen();
     Standsicht sicht() const;
     void zeige();
     void zeigesummen();
-    void fuellemodefilter();
+    void zeigesortierung();
+    void fuellefilter();
     void passespaltenan();
     void passespaltenan(int zeile);
+    void platziere();
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
                     QByteArray (*bytes)(const Standauszug&));
 
@@ -70,4 +82,5 @@ class Tstandfenster : public QWidget {
     std::optional<Stand> stand_;
     Standmodell* modell_;
     bool veraltet_ = true;
+    bool platziert_ = false;
 };

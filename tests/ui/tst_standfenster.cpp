@@ -7,6 +7,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -258,6 +261,190 @@ class TestStandfenster : public QObject {
         QVERIFY(oeffnemitF2(f));
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
         QVERIFY(zeilemit(s, "K11").endsWith("|0|0"));
+    }
+
+    // Within the screen's free area, however many band columns a log of
+    // another program brings; as wide as all columns where that fits.
+    void imBildschirm_data() {
+        QTest::addColumn<int>("fremdebaender");
+        QTest::newRow("die Bänder der Liste") << 0;
+        QTest::newRow("40 Bänder mehr") << 40;
+    }
+    void imBildschirm() {
+        QFETCH(int, fremdebaender);
+        QList<TQSO> log = fixture();
+        for (int b = 0; b < fremdebaender; ++b)
+            log.append({0, "DL1ABC", "K03", "Ort", "01.02.2023", "12:00",
+                        QString("%1 mm").arg(b + 1), "CW"});
+        TForm1 f;
+        QVERIFY(starte(f, log));
+        QVERIFY(oeffnemitF2(f));
+        const Tstandfenster& s = *f.standfenster;
+        const QRect frei = f.screen()->availableGeometry();
+        QVERIFY2(frei.contains(s.frameGeometry()),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(s.x()).arg(s.y()).arg(s.width()).arg(s.height())));
+        const bool allespalten = s.tabelle->horizontalScrollBar()->maximum() == 0;
+        QVERIFY(allespalten || s.frameGeometry().width() == frei.width());
+        if (fremdebaender == 0 && frei.width() >= 1000) QVERIFY(allespalten);
+    }
+
+    // Escape and F2 close the window; F2 in the main window brings it back.
+    void tastenSchliessen_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("F2") << int(Qt::Key_F2);
+    }
+    void tastenSchliessen() {
+        QFETCH(int, taste);
+        TForm1 f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster* s = f.standfenster;
+        // Activation comes after the window is shown; the keys go to the
+        // window that has it.
+        QTRY_COMPARE(QApplication::activeWindow(), s);
+        QTest::keyClick(s->tabelle, Qt::Key(taste));
+        QVERIFY(!s->isVisible());
+        f.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+        QTest::keyClick(&f, Qt::Key_F2);
+        QCOMPARE(f.standfenster, s);
+        QVERIFY(s->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), s);
+        QTest::keyClick(s->emodefilter, Qt::Key(taste));
+        QVERIFY(!s->isVisible());
+    }
+
+    // A click on a header sorts by its column and shows it in the list of
+    // orders and in the header; a choice in the list marks its column.
+    void kopfklick_data() {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("sortierung");
+        QTest::addColumn<QStringList>("codes");
+        const QStringList nachcode{"F01", "K01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("LDK") << "LDK"
+                             << "nach LDK" << nachcode;
+        QTest::newRow("Name") << "Name"
+                              << "nach LDK" << nachcode;
+        QTest::newRow("80 m") << "80 m"
+                              << "zuerst gearbeitet auf 80 m"
+                              << QStringList{"K02", "F01", "K01", "K03", "K11", "X77"};
+        QTest::newRow("40 m") << "40 m"
+                              << "zuerst gearbeitet auf 40 m"
+                              << QStringList{"K01", "F01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("Bänder") << "Bänder"
+                                << "nach Anzahl Bänder"
+                                << QStringList{"K01", "K02", "F01", "K03", "K11", "X77"};
+        QTest::newRow("Band/Mode")
+            << "Band/Mode"
+            << "nach Anzahl gearbeitet" << QStringList{"K01", "K02", "F01", "K03", "K11", "X77"};
+    }
+    void kopfklick() {
+        QFETCH(QString, spalte);
+        QFETCH(QString, sortierung);
+        QFETCH(QStringList, codes);
+        TForm1 f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *f.standfenster;
+        // From another order than the one clicked.
+        s.esortierung->setCurrentIndex(s.esortierung->findText("zuerst gearbeitet auf 23 cm"));
+        QHeaderView* kopf = s.tabelle->horizontalHeader();
+        int c = 0;
+        while (c < kopf->count() && s.tabelle->model()->headerData(c, Qt::Horizontal) != spalte)
+            ++c;
+        QVERIFY(c < kopf->count());
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(c) + kopf->sectionSize(c) / 2,
+                                 kopf->height() / 2));
+        QCOMPARE(s.esortierung->currentText(), sortierung);
+        QStringList gezeigt;
+        const QList<QStringList> t = tabelle(s);
+        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
+        QCOMPARE(gezeigt, codes);
+        const int angezeigt = kopf->sortIndicatorSection();
+        QVERIFY(angezeigt == c || (spalte == u"Name" && angezeigt == 0));
+        s.esortierung->setCurrentIndex(s.esortierung->findText("nach Anzahl gearbeitet"));
+        QCOMPARE(kopf->sortIndicatorSection(), kopf->count() - 1);
+    }
+
+    // The totals stay in sight beneath the rows, in the table's columns,
+    // also when a save adds a row; the table's own totals row stays hidden.
+    void summeImBlick() {
+        TForm1 f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *f.standfenster;
+        const QAbstractItemModel* m = s.tabelle->model();
+        const auto pruefe = [&] {
+            QVERIFY(s.tabellefuss->isVisible());
+            QCOMPARE(s.tabellefuss->model()->rowCount(), 1);
+            for (int c = 0; c < m->columnCount(); ++c) {
+                QCOMPARE(s.tabellefuss->model()->index(0, c).data(),
+                         m->index(m->rowCount() - 1, c).data());
+                QCOMPARE(s.tabellefuss->columnWidth(c), s.tabelle->columnWidth(c));
+            }
+            QCOMPARE(s.tabellefuss->model()->index(0, 0).data().toString(), "Kreise je Band");
+            QVERIFY(s.tabelle->isRowHidden(m->rowCount() - 1));
+            for (int r = 0; r + 1 < m->rowCount(); ++r) QVERIFY(!s.tabelle->isRowHidden(r));
+            QVERIFY(s.tabellefuss->geometry().top() >= s.tabelle->geometry().bottom());
+        };
+        pruefe();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "80 m", "CW"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(s.tabellefuss->model()->index(0, 3).data().toString(), "2");
+        pruefe();
+    }
+
+    // "Missing on 80 m" and "missing on 20 m in CW": the band filter beside
+    // the mode filter, the summary saying what it counts, and only the
+    // chosen band's column.
+    void bandfilter_data() {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("summe");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("fehlend auf 80 m")
+            << "80 m"
+            << "alle Modes"
+            << QStringList{"1 von 5 Kreisen gearbeitet (20,0 %)", "Nur QSOs auf 80 m gezählt"}
+            << QStringList{"F01", "K01", "K03", "K11", "X77"};
+        QTest::newRow("fehlend auf 20 m in CW")
+            << "20 m"
+            << "CW"
+            << QStringList{"1 von 5 Kreisen gearbeitet (20,0 %)", "Nur QSOs auf 20 m in CW gezählt"}
+            << QStringList{"F01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("fehlend auf 20 m in SSB")
+            << "20 m"
+            << "SSB"
+            << QStringList{"1 von 5 Kreisen gearbeitet (20,0 %)",
+                           "Nur QSOs auf 20 m in SSB gezählt"}
+            << QStringList{"F01", "K02", "K03", "K11", "X77"};
+    }
+    void bandfilter() {
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, summe);
+        QFETCH(QStringList, codes);
+        TForm1 f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *f.standfenster;
+        s.ebandfilter->setCurrentIndex(s.ebandfilter->findText(band));
+        s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
+        SCHRITT(klick(s.cbfehlende));
+        QCOMPARE(s.lsumme->text().split(u'\n').mid(0, 2), summe);
+        const QList<QStringList> t = tabelle(s);
+        QStringList gezeigt;
+        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
+        QCOMPARE(gezeigt, codes);
+        for (int c = 0; c < t[0].size(); ++c) {
+            const bool bandspalte = c >= 2 && c < t[0].size() - 2;
+            QCOMPARE(s.tabelle->isColumnHidden(c), bandspalte && t[0][c] != band);
+        }
     }
 
     // A list of a million lines, as the program accepts one: the window

@@ -1,0 +1,76 @@
+// The award window on a screen of 192 dpi (200 %), with Qt's own scaling
+// off as the program has it: every control keeps the room of its text, and
+// the window stays within the screen.
+#include "app/skalierung.h"
+#include "bediener.h"
+#include "ui/standfenster.h"
+
+#include <QCheckBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+
+using namespace bediener;
+
+namespace {
+
+// The room a list's style gives its text, which Qt cuts with "…" where the
+// text is wider.
+int textraum(const QComboBox* liste) {
+    QStyleOptionComboBox o;
+    o.initFrom(liste);
+    return liste->style()
+        ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, liste)
+        .width();
+}
+
+}  // namespace
+
+class TestStand192 : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 192.0);
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+    }
+
+    void steuerelementeInIhrerBreite() {
+        TForm1 f;
+        QVERIFY(starte(f, {{0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"}}));
+        QTest::keyClick(&f, Qt::Key_F2);
+        QVERIFY(f.standfenster && QTest::qWaitForWindowExposed(f.standfenster));
+        const Tstandfenster& s = *f.standfenster;
+        for (const QComboBox* liste : s.findChildren<QComboBox*>())
+            for (int i = 0; i < liste->count(); ++i) {
+                const QString text = liste->itemText(i);
+                QVERIFY2(liste->fontMetrics().horizontalAdvance(text) <= textraum(liste),
+                         qPrintable(text));
+            }
+        QList<QWidget*> andere;
+        for (QLabel* l : s.findChildren<QLabel*>()) andere.append(l);
+        for (QAbstractButton* k : s.findChildren<QAbstractButton*>()) andere.append(k);
+        for (const QWidget* w : std::as_const(andere))
+            if (w->isVisible())
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+        QVERIFY(f.screen()->availableGeometry().contains(s.frameGeometry()));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile json(datei);
+    if (!json.open(QIODevice::WriteOnly)) return 1;
+    json.write(R"({"screens": [{"name": "s192", "x": 0, "y": 0, "width": 1280,
+                   "height": 1024, "logicalDpi": 192}]})");
+    json.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(datei));
+    qputenv("QT_SCALE_FACTOR", QByteArrayLiteral("2"));
+    ohneskalierung();
+    QApplication app(argc, argv);
+    TestStand192 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_stand192.moc"
