@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log/kreisliste.h"
+#include "log/logbuch.h"
 #include "log/qsoliste.h"
 
 #include <QHash>

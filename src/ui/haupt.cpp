@@ -1,5 +1,7 @@
 #include "ui/haupt.h"
 
+#include "files/logsitzung.h"
+#include "log/listenmodell.h"
 #include "text/auswahllisten.h"
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
@@ -18,6 +20,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <iterator>
+#include <utility>
 
 // The picture is compiled into a static library; nothing would pull it into
 // the program unless someone names it.
@@ -178,10 +181,37 @@ void richtegridein(QTableView* grid) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    liste = new Listenmodell(qsos, this);
+TForm1::TForm1(Logsitzung& sitzung, QWidget* parent) : QWidget(parent), sitzung_(sitzung) {
+    liste = new Listenmodell(sitzung_, this);
     baueoberflaeche();
+    benenne();
     verbindeereignisse();
+}
+
+// Each control carries the name of its field, by which it is found from
+// outside the window.
+void TForm1::benenne() {
+    const std::pair<QObject*, const char*> namen[] = {{Image1, "Image1"},
+                                                      {lkartora, "lkartora"},
+                                                      {ecall, "ecall"},
+                                                      {eldk, "eldk"},
+                                                      {estandort, "estandort"},
+                                                      {grid, "grid"},
+                                                      {pcaptionliste, "pcaptionliste"},
+                                                      {edatum, "edatum"},
+                                                      {ezeit, "ezeit"},
+                                                      {eband, "eband"},
+                                                      {emode, "emode"},
+                                                      {btnb1, "btnb1"},
+                                                      {Panel2, "Panel2"},
+                                                      {lsuchen, "lsuchen"},
+                                                      {btnweitere, "btnweitere"},
+                                                      {pcaptionoben, "pcaptionoben"},
+                                                      {btnaendern, "btnaendern"},
+                                                      {btnloeschen, "btnloeschen"},
+                                                      {lkreiswimpel, "lkreiswimpel"},
+                                                      {liste, "liste"}};
+    for (const auto& [teil, name] : namen) teil->setObjectName(QString::fromLatin1(name));
 }
 
 TForm1::~TForm1() = default;
@@ -218,11 +248,23 @@ void TForm1::baueoberflaeche() {
     lkreiswimpel->setCursor(Qt::PointingHandCursor);
     lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
 
-    for (QLineEdit* grossbuchstaben : {ecall, eldk})
-        grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));
+    for (QLineEdit* grossbuchstaben : {ecall, eldk}) grossschrift(grossbuchstaben);
     QWidget* const folge[] = {ecall, eldk,  estandort, edatum,     ezeit,      eband,
                               emode, btnb1, grid,      btnweitere, btnaendern, btnloeschen};
     for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
+    zugangsnamen();
+}
+
+// The captions of the fields exist only in the picture, so a screen reader
+// is told them here. A list tells its chosen item through its name, the one
+// way Qt's bridge has; its caption goes into the description.
+void TForm1::zugangsnamen() {
+    const std::pair<QWidget*, const char*> namen[] = {
+        {ecall, "Call"},   {eldk, "LDK"},  {estandort, "Standort"},
+        {edatum, "Datum"}, {ezeit, "UTC"}, {grid, "Liste der QSOs"}};
+    for (const auto& [control, name] : namen) control->setAccessibleName(QString::fromUtf8(name));
+    eband->setAccessibleDescription(QStringLiteral("Band"));
+    emode->setAccessibleDescription(QStringLiteral("Mode"));
 }
 
 // Centred on the screen each time the program shows the window; not when the

@@ -1,6 +1,7 @@
 #include "ui/standfenster.h"
 
 #include "check/uhr.h"
+#include "files/logsitzung.h"
 #include "files/standexport.h"
 #include "log/standtexte.h"
 #include "text/auswahllisten.h"
@@ -56,12 +57,16 @@ QString dateidialog(QWidget* eltern, const QString& titel, const QString& vorsch
 
 }  // namespace
 
-Tstandfenster::Tstandfenster(const QsoListe& qsos, const Kreisliste& ldkliste, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), qsos_(qsos), ldkliste_(ldkliste) {
+Tstandfenster::Tstandfenster(const Logsitzung& sitzung, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), sitzung_(sitzung) {
     dateiwahl = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
         return dateidialog(this, titel, vorschlag, filter);
     };
     baueoberflaeche();
+    connect(&sitzung_, &Logbuch::veraendert, this,
+            [this](const Logaenderung& a) { geschuetzt([&] { nimm(a); }); });
+    connect(&sitzung_, &Logbuch::neugeladen, this,
+            [this] { geschuetzt([this] { logveraendert(); }); });
 }
 
 void Tstandfenster::baueoberflaeche() {
@@ -178,24 +183,39 @@ void Tstandfenster::bauetabellen() {
 }
 
 void Tstandfenster::aktualisieren() {
-    stand_.emplace(ldkliste_, baender(), modes());
-    stand_->nimm(qsos_);
+    stand_.emplace(sitzung_.ldkliste(), baender(), modes());
+    stand_->nimm(sitzung_.qsos());
     veraltet_ = false;
+    neuzeigen_ = false;
     fuellefilter();
     zeige();
 }
 
-void Tstandfenster::nimm(Aenderung art, const TQSO& qso, const TQSO* alt) {
+// The table takes each change at once; the view moves the rows it touched,
+// unless a change brought a new column or the changes come in a crowd: then
+// it is built anew once, when the event loop comes back.
+void Tstandfenster::nimm(const Logaenderung& aenderung) {
     if (veraltet_ || !stand_) return;
-    const Standaenderung a = stand_->nimm(art, qso, alt);
-    if (a.neuespalten) {
-        fuellefilter();
-        return zeige();
-    }
+    const Standaenderung a =
+        stand_->nimm(aenderung.art, aenderung.qso,
+                     aenderung.art == Aenderung::geaendert ? &aenderung.vorher : nullptr);
+    if (aenderungen_++ == 0)
+        QMetaObject::invokeMethod(
+            this, [this] { geschuetzt([this] { nachdenaenderungen(); }); }, Qt::QueuedConnection);
+    if (a.neuespalten || aenderungen_ > 64) neuzeigen_ = true;
+    if (neuzeigen_) return;
     modell_->folge(a);
     for (int z : a.zeilen)
         if (z >= 0) passespaltenan(z);
     zeigesummen();
+}
+
+void Tstandfenster::nachdenaenderungen() {
+    aenderungen_ = 0;
+    if (!neuzeigen_ || veraltet_) return;
+    neuzeigen_ = false;
+    fuellefilter();
+    zeige();
 }
 
 void Tstandfenster::logveraendert() {

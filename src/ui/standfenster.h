@@ -1,18 +1,18 @@
 #pragma once
 
-#include "log/kreisliste.h"
-#include "log/qsoliste.h"
 #include "log/stand.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class Logsitzung;
 class Standmodell;
 struct Standauszug;
 
@@ -25,7 +25,7 @@ struct Standauszug;
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
-    Tstandfenster(const QsoListe& qsos, const Kreisliste& ldkliste, QWidget* eltern = nullptr);
+    explicit Tstandfenster(const Logsitzung& sitzung, QWidget* eltern = nullptr);
 
     // Asks where to save: caption, suggested name, file filter; empty for
     // cancel. Tests put their own in place of the file dialog.
@@ -45,13 +45,13 @@ class Tstandfenster : public QWidget {
     QPushButton* btnschliessen;
     QLabel* lgespeichert;
 
-    // Builds the table from the log list afresh; a window out of sight does
-    // so when shown.
+    // Builds the table from the log afresh; a window out of sight does so
+    // when shown.
     void aktualisieren();
-    // One change of the log, after the list has taken it; alt is the QSO
-    // an overwrite replaced. The table takes it also out of sight.
-    void nimm(Aenderung art, const TQSO& qso, const TQSO* alt = nullptr);
-    // The log has changed in a way no single change tells.
+    // One change of the log, after the journal has it; the table takes it
+    // also out of sight.
+    void nimm(const Logaenderung& aenderung);
+    // The whole log was replaced.
     void logveraendert();
 
     void btncsvClick();
@@ -77,10 +77,16 @@ class Tstandfenster : public QWidget {
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
                     QByteArray (*bytes)(const Standauszug&));
 
-    const QsoListe& qsos_;
-    const Kreisliste& ldkliste_;
+    void nachdenaenderungen();
+
+    const Logsitzung& sitzung_;
     std::optional<Stand> stand_;
     Standmodell* modell_;
     bool veraltet_ = true;
+    // Changes taken since the event loop last came back; many of them (an
+    // import) build the view anew once, when they are all in.
+    int aenderungen_ = 0;
+    bool neuzeigen_ = false;
+    std::vector<int> breiten_;  // the columns as last fitted
     bool platziert_ = false;
 };

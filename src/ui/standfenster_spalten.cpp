@@ -88,6 +88,7 @@ void Tstandfenster::passespaltenan() {
     const Spaltenmass mass(tabelle->font());
     const std::vector<int>& reihe = modell_->reihe();
     const std::vector<QStringList> baender = bandtexte(*stand_, *modell_);
+    breiten_.assign(static_cast<size_t>(modell_->columnCount()), 0);
     for (int c = 0; c < modell_->columnCount(); ++c) {
         QSet<QString> texte{modell_->headerData(c, Qt::Horizontal).toString(),
                             modell_->index(modell_->fusszeile(), c).data().toString()};
@@ -101,19 +102,23 @@ void Tstandfenster::passespaltenan() {
         }
         int breite = 0;
         for (const QString& t : std::as_const(texte)) breite = std::max(breite, mass.breite(t));
+        breiten_[size_t(c)] = breite;
         tabelle->setColumnWidth(c, breite);
     }
 }
 
-// A changed row only widens its columns.
+// A changed row can only widen the columns as they were fitted; the
+// columns take those widths again, as a fitting of every row would give.
 void Tstandfenster::passespaltenan(int z) {
     const std::vector<int>& reihe = modell_->reihe();
     const auto r = std::find(reihe.begin(), reihe.end(), z);
-    if (r == reihe.end()) return;
     const Spaltenmass mass(tabelle->font());
     for (int c = 0; c < modell_->columnCount(); ++c) {
-        const int breite = mass.breite(modell_->index(int(r - reihe.begin()), c).data().toString());
-        if (breite > tabelle->columnWidth(c)) tabelle->setColumnWidth(c, breite);
+        if (r != reihe.end())
+            breiten_[size_t(c)] =
+                std::max(breiten_[size_t(c)],
+                         mass.breite(modell_->index(int(r - reihe.begin()), c).data().toString()));
+        tabelle->setColumnWidth(c, breiten_[size_t(c)]);
     }
 }
 

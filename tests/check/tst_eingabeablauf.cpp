@@ -1,7 +1,7 @@
 #include "check/eingabeablauf.h"
 #include "log/fehler.h"
 #include "log/kreisliste.h"
-#include "log/qsoliste.h"
+#include "log/logbuch.h"
 
 #include <QTest>
 
@@ -14,14 +14,14 @@ const Kreisliste referenz(QStringList{"K01;Erster", "K02;Zweiter", "K03;Dritter"
 
 enum class Klick { start, b1, suchen, aendern, loeschen };
 
-QsoListe logbuch() {
+QsoListe zweiqsos() {
     QsoListe l;
     l.append(dl1abc);
     l.append(dk2bcd);
     return l;
 }
 
-QStringList calls(const QsoListe& l) {
+QStringList calls(const Logbuch& l) {
     QStringList c;
     for (int i = 0; i < l.count(); ++i) c << l.read(i).call;
     return c;
@@ -35,7 +35,7 @@ Modus modusaus(const QString& text) {
 }
 
 Bild klicke(Klick klick, Eingabestand& e, const QString& knopf, int zeile, const Felder& getippt,
-            QsoListe& l) {
+            Logbuch& l) {
     switch (klick) {
         case Klick::start:
             return aktualisiere(e, QString(), getippt, l, referenz);
@@ -49,6 +49,21 @@ Bild klicke(Klick klick, Eingabestand& e, const QString& knopf, int zeile, const
             return klickloeschen(e, zeile, getippt, l, referenz);
     }
     return {};
+}
+
+// The clicks of a user in a row: "speichern DF3CD" saves that QSO, the
+// others click without typing.
+void klickefolge(Eingabestand& e, Logbuch& l, const QStringList& folge) {
+    for (const QString& schritt : folge) {
+        if (schritt == u"speichern DF3CD")
+            klickb1(e, QStringLiteral("Speichern"), df3cd, l, referenz);
+        if (schritt == u"speichern DL1ABC")
+            klickb1(e, QStringLiteral("Speichern"), dl1abc, l, referenz);
+        if (schritt == u"aendern") klickaendern(e, 0, {}, l, referenz);
+        if (schritt == u"ok") klickb1(e, QStringLiteral("OK"), e.schnappschuss, l, referenz);
+        if (schritt == u"suchen") klicksuchen(e, QStringLiteral("Speichern"), {}, l, referenz);
+        if (schritt == u"loeschen") klickloeschen(e, 0, {}, l, referenz);
+    }
 }
 
 }  // namespace
@@ -131,7 +146,8 @@ class TestEingabeablauf : public QObject {
         QFETCH(Felder, felder);
         QFETCH(QStringList, log);
         QFETCH(std::vector<int>, zeilen);
-        QsoListe l = logbuch();
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
         Eingabestand e;
         e.modus = modusaus(vorher);
         if (QTest::currentTestFailed()) return;
@@ -150,7 +166,8 @@ class TestEingabeablauf : public QObject {
 
     // The overwritten QSO takes all seven fields in their places.
     void okSchreibtAlleFelder() {
-        QsoListe l = logbuch();
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
         Eingabestand e;
         klickaendern(e, 1, {}, l, referenz);
         klickb1(e, QStringLiteral("OK"), df3cd, l, referenz);
@@ -160,10 +177,42 @@ class TestEingabeablauf : public QObject {
                  (TQSO{0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"}));
     }
 
+    // What the key for the last QSO's date, band and mode brings after a
+    // row of clicks: an empty date stands for nothing.
+    void vomletzten_data() {
+        QTest::addColumn<QStringList>("folge");
+        QTest::addColumn<Felder>("werte");
+        const Felder vondf3cd{{}, {}, {}, "01.02.2023", {}, "2 m", "FM"};
+        QTest::newRow("vor dem ersten Speichern") << QStringList{} << Felder{};
+        QTest::newRow("gelesenes Log zählt nicht") << QStringList{"loeschen"} << Felder{};
+        QTest::newRow("gespeichert") << QStringList{"speichern DF3CD"} << vondf3cd;
+        QTest::newRow("abgelehnt")
+            << QStringList{"speichern DF3CD", "speichern DL1ABC"} << vondf3cd;
+        QTest::newRow("beim Ändern nichts")
+            << QStringList{"speichern DF3CD", "aendern"} << Felder{};
+        QTest::newRow("Ändern zählt nicht")
+            << QStringList{"speichern DF3CD", "aendern", "ok"} << vondf3cd;
+        QTest::newRow("beim Suchen nichts") << QStringList{"speichern DF3CD", "suchen"} << Felder{};
+        QTest::newRow("nach dem Löschen") << QStringList{"speichern DF3CD", "loeschen"} << vondf3cd;
+    }
+    void vomletzten() {
+        QFETCH(QStringList, folge);
+        QFETCH(Felder, werte);
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
+        Eingabestand e;
+        aktualisiere(e, QString(), {}, l, referenz);
+        klickefolge(e, l, folge);
+        const std::optional<Felder> gebracht = ::vomletzten(e);
+        QCOMPARE(gebracht.has_value(), !werte.datum.isEmpty());
+        if (gebracht) QCOMPARE(*gebracht, werte);
+    }
+
     // A chosen index that is no longer in the log raises the range error and
     // leaves the log as it was.
     void geloeschterIndexIstBereichsfehler() {
-        QsoListe l = logbuch();
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
         Eingabestand e;
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, klickloeschen(e, 2, {}, l, referenz));
         QCOMPARE(calls(l), (QStringList{"DL1ABC", "DK2BCD"}));

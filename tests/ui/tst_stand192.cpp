@@ -36,11 +36,12 @@ class TestStand192 : public QObject {
     }
 
     void steuerelementeInIhrerBreite() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, {{0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"}}));
         QTest::keyClick(&f, Qt::Key_F2);
-        QVERIFY(f.standfenster && QTest::qWaitForWindowExposed(f.standfenster));
-        const Tstandfenster& s = *f.standfenster;
+        auto* fenster = teil<Tstandfenster>(f, "standfenster");
+        QVERIFY(fenster && QTest::qWaitForWindowExposed(fenster));
+        const Tstandfenster& s = *fenster;
         for (const QComboBox* liste : s.findChildren<QComboBox*>())
             for (int i = 0; i < liste->count(); ++i) {
                 const QString text = liste->itemText(i);

@@ -54,9 +54,14 @@ QString zeilemit(const Tstandfenster& s, const QString& code) {
     return {};
 }
 
-bool oeffnemitF2(TForm1& f) {
+// Made at its first showing, as a child of the main window.
+Tstandfenster* standfenster(const TForm1& f) {
+    return teil<Tstandfenster>(f, "standfenster");
+}
+
+bool oeffnemitF2(Testfenster& f) {
     QTest::keyClick(&f, Qt::Key_F2);
-    return f.standfenster && QTest::qWaitForWindowActive(f.standfenster);
+    return standfenster(f) && QTest::qWaitForWindowActive(standfenster(f));
 }
 
 QByteArray lies(const QString& pfad) {
@@ -74,10 +79,10 @@ class TestStandfenster : public QObject {
     void initTestCase() { QVERIFY(ordner.isValid()); }
 
     void oeffnetMitF2() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        const Tstandfenster& s = *f.standfenster;
+        const Tstandfenster& s = *standfenster(f);
         QCOMPARE(s.windowTitle(), QStringLiteral("Stand zum Kreiswimpel"));
         QVERIFY(s.isWindow());
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
@@ -89,28 +94,28 @@ class TestStandfenster : public QObject {
         QCOMPARE(zeilemit(s, "X77"),
                  QStringLiteral("X77|(nicht in der Kreisliste)|||||FT8|||||||||1|1"));
         // A second F2 shows the same window, not another one.
-        Tstandfenster* erstes = f.standfenster;
+        Tstandfenster* erstes = standfenster(f);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QVERIFY(oeffnemitF2(f));
-        QCOMPARE(f.standfenster, erstes);
+        QCOMPARE(standfenster(f), erstes);
         QCOMPARE(f.findChildren<Tstandfenster*>().size(), 1);
     }
 
     // The caption of the picture opens it too, and says so, without
     // painting anything over the picture.
     void oeffnetMitKlickAufDieUeberschrift() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QCOMPARE(f.lkreiswimpel->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(f.lkreiswimpel->toolTip().contains("F2"));
         const QRect ort = f.lkreiswimpel->geometry();
         const QImage bild = QImage(":/haupt/hintergrund.jpg").copy(ort.translated(-21, -8));
         QCOMPARE(f.grab(ort).toImage().convertToFormat(bild.format()), bild);
-        QVERIFY(!f.standfenster);
+        QVERIFY(!standfenster(f));
         SCHRITT(klick(f.lkreiswimpel));
-        QVERIFY(f.standfenster && QTest::qWaitForWindowExposed(f.standfenster));
-        QCOMPARE(erstesumme(*f.standfenster),
+        QVERIFY(standfenster(f) && QTest::qWaitForWindowExposed(standfenster(f)));
+        QCOMPARE(erstesumme(*standfenster(f)),
                  QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
     }
 
@@ -145,10 +150,10 @@ class TestStandfenster : public QObject {
         QFETCH(bool, nurfehlende);
         QFETCH(QString, summe);
         QFETCH(QStringList, codes);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
         QCOMPARE(s.emodefilter->currentText(), mode);
         s.esortierung->setCurrentIndex(s.esortierung->findText(sortierung));
@@ -167,10 +172,10 @@ class TestStandfenster : public QObject {
     // Both files hold what the window shows: the CSV read back gives its
     // cells, the HTML page is well-formed XML with the same table.
     void speichertBeideDateien() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.emodefilter->setCurrentIndex(s.emodefilter->findText("CW"));
         QString gefragt;
         QString ziel;
@@ -209,16 +214,16 @@ class TestStandfenster : public QObject {
     // Cancelling the dialog writes nothing; a file that cannot be written
     // is an error shown in the program's box, and the window goes on.
     void speichernAbgebrochenOderGescheitert() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.dateiwahl = [](const QString&, const QString&, const QString&) { return QString(); };
         QVERIFY(!mitmeldung(f, [&] { klick(s.btncsv); }).gezeigt);
         QVERIFY(s.lgespeichert->text().isEmpty());
         const QString unmoeglich = ordner.filePath("fehlt/stand.html");
         s.dateiwahl = [&](const QString&, const QString&, const QString&) { return unmoeglich; };
-        const Meldung m = mitmeldung(f, [&] { klick(s.btnhtml); });
+        const Meldebox m = mitmeldung(f, [&] { klick(s.btnhtml); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(m.gezeigt);
         QCOMPARE(m.titel, QStringLiteral("Kreiswimpel"));
@@ -230,16 +235,16 @@ class TestStandfenster : public QObject {
     // A save, a change and a delete in the main window show at once in the
     // open window; a window out of sight catches up when shown again.
     void folgtDemLog() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
 
         SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
         SCHRITT(bediene(f, f.btnb1));
-        QCOMPARE(f.qsos.count(), 6);
+        QCOMPARE(f.sitzung().count(), 6);
         QVERIFY(s.isVisible());
         QCOMPARE(erstesumme(s), QStringLiteral("3 von 5 Kreisen gearbeitet (60,0 %)"));
         QVERIFY(zeilemit(s, "K03").startsWith("K03|Usingen|||||SSB|"));
@@ -255,12 +260,34 @@ class TestStandfenster : public QObject {
         s.close();
         klickzeile(f, 1);
         SCHRITT(bediene(f, f.btnloeschen));
-        QCOMPARE(f.qsos.count(), 5);
+        QCOMPARE(f.sitzung().count(), 5);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QVERIFY(oeffnemitF2(f));
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
         QVERIFY(zeilemit(s, "K11").endsWith("|0|0"));
+    }
+
+    // A search changes no QSO, so the open window is left as it is: a
+    // column the user widened keeps its width, which a count would fit
+    // anew.
+    void sucheLaesstIhnInRuhe() {
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *standfenster(f);
+        s.tabelle->setColumnWidth(0, 333);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        SCHRITT(bediene(f, f.lsuchen));
+        SCHRITT(schreibe(f.ecall, "DL1ABC"));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(zeilen(f, 2), (QStringList{"1|DL1ABC", "2|DL1ABC"}));
+        QCOMPARE(s.tabelle->columnWidth(0), 333);
+        SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(erstesumme(s), QStringLiteral("3 von 5 Kreisen gearbeitet (60,0 %)"));
+        QVERIFY(s.tabelle->columnWidth(0) != 333);
     }
 
     // Within the screen's free area, however many band columns a log of
@@ -276,10 +303,10 @@ class TestStandfenster : public QObject {
         for (int b = 0; b < fremdebaender; ++b)
             log.append({0, "DL1ABC", "K03", "Ort", "01.02.2023", "12:00",
                         QString("%1 mm").arg(b + 1), "CW"});
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, log));
         QVERIFY(oeffnemitF2(f));
-        const Tstandfenster& s = *f.standfenster;
+        const Tstandfenster& s = *standfenster(f);
         const QRect frei = f.screen()->availableGeometry();
         QVERIFY2(frei.contains(s.frameGeometry()),
                  qPrintable(
@@ -297,10 +324,10 @@ class TestStandfenster : public QObject {
     }
     void tastenSchliessen() {
         QFETCH(int, taste);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster* s = f.standfenster;
+        Tstandfenster* s = standfenster(f);
         // Activation comes after the window is shown; the keys go to the
         // window that has it.
         QTRY_COMPARE(QApplication::activeWindow(), s);
@@ -309,7 +336,7 @@ class TestStandfenster : public QObject {
         f.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &f);
         QTest::keyClick(&f, Qt::Key_F2);
-        QCOMPARE(f.standfenster, s);
+        QCOMPARE(standfenster(f), s);
         QVERIFY(s->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), s);
         QTest::keyClick(s->emodefilter, Qt::Key(taste));
@@ -344,10 +371,10 @@ class TestStandfenster : public QObject {
         QFETCH(QString, spalte);
         QFETCH(QString, sortierung);
         QFETCH(QStringList, codes);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         // From another order than the one clicked.
         s.esortierung->setCurrentIndex(s.esortierung->findText("zuerst gearbeitet auf 23 cm"));
         QHeaderView* kopf = s.tabelle->horizontalHeader();
@@ -372,10 +399,10 @@ class TestStandfenster : public QObject {
     // The totals stay in sight beneath the rows, in the table's columns,
     // also when a save adds a row; the table's own totals row stays hidden.
     void summeImBlick() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         const QAbstractItemModel* m = s.tabelle->model();
         const auto pruefe = [&] {
             QVERIFY(s.tabellefuss->isVisible());
@@ -429,10 +456,10 @@ class TestStandfenster : public QObject {
         QFETCH(QString, mode);
         QFETCH(QStringList, summe);
         QFETCH(QStringList, codes);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.ebandfilter->setCurrentIndex(s.ebandfilter->findText(band));
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
         SCHRITT(klick(s.cbfehlende));
@@ -454,12 +481,18 @@ class TestStandfenster : public QObject {
         QByteArray datei;
         for (int i = 0; i < 1000000; ++i)
             datei += "L" + QByteArray::number(i) + ";Kreis " + QByteArray::number(i) + "\r\n";
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
-        f.ldkliste = ldkliste(datei + bediener::ldkliste().join("\r\n").toLatin1());
-        QCOMPARE(f.ldkliste.anzahl(), 1000005);
+        // The start once more, as a start that found the long list.
+        QsoListe qsos;
+        for (const TQSO& q : fixture())
+            qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+        f.sitzung().beginne(ldkliste(datei + bediener::ldkliste().join("\r\n").toLatin1()),
+                            std::move(qsos), Logstand::keinedatei());
+        f.aktualisieren(QString());
+        QCOMPARE(f.sitzung().ldkliste().anzahl(), 1000005);
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         const QAbstractItemModel* m = s.tabelle->model();
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 1000005 Kreisen gearbeitet (0,0 %)"));
         QCOMPARE(m->rowCount(), 1000005 + 1 + 1);  // the district outside, the totals
@@ -471,7 +504,7 @@ class TestStandfenster : public QObject {
 
         SCHRITT(gibein(f, {"DL5XYZ", "L765432", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
         SCHRITT(bediene(f, f.btnb1));
-        QCOMPARE(f.qsos.count(), 6);
+        QCOMPARE(f.sitzung().count(), 6);
         QCOMPARE(erstesumme(s), QStringLiteral("3 von 1000005 Kreisen gearbeitet (0,0 %)"));
         QCOMPARE(m->rowCount(), 1000007);
         QStringList vorn;
@@ -482,7 +515,7 @@ class TestStandfenster : public QObject {
 
         klickzeile(f, 1);
         SCHRITT(bediene(f, f.btnloeschen));
-        QCOMPARE(f.qsos.count(), 5);
+        QCOMPARE(f.sitzung().count(), 5);
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 1000005 Kreisen gearbeitet (0,0 %)"));
         QCOMPARE(kopf(2), QStringLiteral("F01"));
         QCOMPARE(m->index(m->rowCount() - 1, 0).data().toString(),
@@ -492,7 +525,7 @@ class TestStandfenster : public QObject {
     // Closing the main window ends the program also while the award window
     // is open: the loop ends by itself, not by the watchdog.
     void hauptfensterZuEndetDasProgramm() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
         QTimer::singleShot(0, &f, &QWidget::close);
