@@ -9,6 +9,8 @@
 
 #include "app/skalierung.h"
 #include "files/ldkliste.h"
+#include "files/logsitzung.h"
+#include "hauptteile.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
@@ -81,17 +83,21 @@ class Bilder : public QObject {
     int anzahl = 0;
 };
 
-double speichere(TForm1& form, const Felder& f) {
+Tstandfenster* standfenster(const TForm1& form) {
+    return form.findChild<Tstandfenster*>(QStringLiteral("standfenster"));
+}
+
+double speichere(TForm1& form, const Hauptteile& t, const Felder& f) {
     const auto start = Uhrzeit::now();
-    form.ecall->setText(f.call);
-    form.eldk->setText(f.ldk);
-    form.estandort->setText(f.standort);
-    form.edatum->setText(f.datum);
-    form.ezeit->setText(f.zeit);
-    form.eband->setCurrentIndex(form.eband->findText(f.band));
-    form.emode->setCurrentIndex(form.emode->findText(f.mode));
+    t.ecall->setText(f.call);
+    t.eldk->setText(f.ldk);
+    t.estandort->setText(f.standort);
+    t.edatum->setText(f.datum);
+    t.ezeit->setText(f.zeit);
+    t.eband->setCurrentIndex(t.eband->findText(f.band));
+    t.emode->setCurrentIndex(t.emode->findText(f.mode));
     form.btnb1Click();
-    if (form.standfenster) form.standfenster->tabelle->viewport()->repaint();
+    if (Tstandfenster* s = standfenster(form)) s->tabelle->viewport()->repaint();
     return ms(start, Uhrzeit::now());
 }
 
@@ -120,33 +126,37 @@ int main(int argc, char** argv) {
             return 1;
     }
     auto start = Uhrzeit::now();
-    TForm1 form;
-    form.ldkliste = ladeldkliste(pfad);
+    Kreisliste liste = ladeldkliste(pfad);
     const double laden = ms(start, Uhrzeit::now());
-    for (int k = 0; k < qsos; ++k) form.qsos.append(eintrag(form.ldkliste, k, false));
+    QsoListe log;
+    for (int k = 0; k < qsos; ++k) log.append(eintrag(liste, k, false));
+    Logsitzung sitzung;
+    sitzung.beginne(std::move(liste), std::move(log), Logstand::keinedatei());
+    const Kreisliste& kreise = sitzung.ldkliste();
+    TForm1 form(sitzung);
+    const Hauptteile t(form);
     form.aktualisieren(QString());
     form.show();
 
     std::vector<double> ohne;
-    for (int k = 0; k < saves; ++k)
-        ohne.push_back(speichere(form, eintrag(form.ldkliste, k, true)));
+    for (int k = 0; k < saves; ++k) ohne.push_back(speichere(form, t, eintrag(kreise, k, true)));
 
     // Until the table is painted on the screen, as the user sees it.
     start = Uhrzeit::now();
     form.zeigestand();
-    const Bilder bilder(form.standfenster->tabelle->viewport());
+    const Bilder bilder(standfenster(form)->tabelle->viewport());
     while (bilder.anzahl == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double oeffnen = ms(start, Uhrzeit::now());
 
     std::vector<double> mit;
     for (int k = saves; k < 2 * saves; ++k)
-        mit.push_back(speichere(form, eintrag(form.ldkliste, k, true)));
+        mit.push_back(speichere(form, t, eintrag(kreise, k, true)));
 
     std::printf(
         "liste=%s n=%lld kreise=%d qsos=%d laden_ms=%.1f oeffnen_ms=%.1f "
         "speichern_mit_ms=%.2f speichern_ohne_ms=%.2f folgen_ms=%.2f spitze_mb=%.0f summe=\"%s\"\n",
-        einezeile ? "einezeile" : "zeilen", static_cast<long long>(n), form.ldkliste.anzahl(),
-        form.qsos.count(), laden, oeffnen, median(mit), median(ohne), median(mit) - median(ohne),
-        spitzemb(), form.standfenster->lsumme->text().section(u'\n', 0, 0).toUtf8().constData());
+        einezeile ? "einezeile" : "zeilen", static_cast<long long>(n), kreise.anzahl(),
+        sitzung.count(), laden, oeffnen, median(mit), median(ohne), median(mit) - median(ohne),
+        spitzemb(), standfenster(form)->lsumme->text().section(u'\n', 0, 0).toUtf8().constData());
     return 0;
 }
