@@ -1,15 +1,14 @@
 // The award window on a screen of 192 dpi (200 %), with Qt's own scaling
 // off as the program has it: every control keeps the room of its text, and
 // the window stays within the screen.
-#include "app/skalierung.h"
 #include "bediener.h"
+#include "bildschirm.h"
 #include "ui/standfenster.h"
 
 #include <QCheckBox>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QTemporaryDir>
 
 using namespace bediener;
 
@@ -59,19 +58,7 @@ class TestStand192 : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("bildschirm.json"));
-    QFile json(datei);
-    if (!json.open(QIODevice::WriteOnly)) return 1;
-    json.write(R"({"screens": [{"name": "s192", "x": 0, "y": 0, "width": 1280,
-                   "height": 1024, "logicalDpi": 192}]})");
-    json.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(datei));
-    qputenv("QT_SCALE_FACTOR", QByteArrayLiteral("2"));
-    ohneskalierung();
-    QApplication app(argc, argv);
-    TestStand192 test;
-    return QTest::qExec(&test, argc, argv);
+    return aufbildschirm<TestStand192>(argc, argv, {1280, 1024}, 192, "2");
 }
 
 #include "tst_stand192.moc"

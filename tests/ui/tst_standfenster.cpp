@@ -48,6 +48,14 @@ QList<QStringList> tabelle(const Tstandfenster& s) {
     return t;
 }
 
+// The codes of the rows shown, in their order, without the totals.
+QStringList gezeigtecodes(const Tstandfenster& s) {
+    const QList<QStringList> t = tabelle(s);
+    QStringList codes;
+    for (qsizetype r = 1; r + 1 < t.size(); ++r) codes.append(t[r][0]);
+    return codes;
+}
+
 QString zeilemit(const Tstandfenster& s, const QString& code) {
     for (const QStringList& z : tabelle(s))
         if (z.value(0) == code) return z.join(u'|');
@@ -386,10 +394,7 @@ class TestStandfenster : public QObject {
                           QPoint(kopf->sectionViewportPosition(c) + kopf->sectionSize(c) / 2,
                                  kopf->height() / 2));
         QCOMPARE(s.esortierung->currentText(), sortierung);
-        QStringList gezeigt;
-        const QList<QStringList> t = tabelle(s);
-        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
-        QCOMPARE(gezeigt, codes);
+        QCOMPARE(gezeigtecodes(s), codes);
         const int angezeigt = kopf->sortIndicatorSection();
         QVERIFY(angezeigt == c || (spalte == u"Name" && angezeigt == 0));
         s.esortierung->setCurrentIndex(s.esortierung->findText("nach Anzahl gearbeitet"));
@@ -464,10 +469,8 @@ class TestStandfenster : public QObject {
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
         SCHRITT(klick(s.cbfehlende));
         QCOMPARE(s.lsumme->text().split(u'\n').mid(0, 2), summe);
+        QCOMPARE(gezeigtecodes(s), codes);
         const QList<QStringList> t = tabelle(s);
-        QStringList gezeigt;
-        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
-        QCOMPARE(gezeigt, codes);
         for (int c = 0; c < t[0].size(); ++c) {
             const bool bandspalte = c >= 2 && c < t[0].size() - 2;
             QCOMPARE(s.tabelle->isColumnHidden(c), bandspalte && t[0][c] != band);
