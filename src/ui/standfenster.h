@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -87,6 +88,7 @@ class Tstandfenster : public QWidget {
     // import) build the view anew once, when they are all in.
     int aenderungen_ = 0;
     bool neuzeigen_ = false;
-    std::vector<int> breiten_;  // the columns as last fitted
+    std::vector<int> breiten_;                            // the columns as last fitted
+    int namensgrenze_ = std::numeric_limits<int>::max();  // for a narrow screen
     bool platziert_ = false;
 };

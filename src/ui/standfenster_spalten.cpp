@@ -102,6 +102,7 @@ void Tstandfenster::passespaltenan() {
         }
         int breite = 0;
         for (const QString& t : std::as_const(texte)) breite = std::max(breite, mass.breite(t));
+        if (c == 1) breite = std::min(breite, namensgrenze_);
         breiten_[size_t(c)] = breite;
         tabelle->setColumnWidth(c, breite);
     }
@@ -134,7 +135,18 @@ void Tstandfenster::platziere() {
     for (int c = 0; c < modell_->columnCount(); ++c)
         if (!tabelle->isColumnHidden(c)) breite += tabelle->columnWidth(c);
     const QMargins rand = layout()->contentsMargins();
-    breite = std::max(breite + rand.left() + rand.right(), layout()->sizeHint().width());
+    breite += rand.left() + rand.right();
+    // The names give up room first, down to a dozen characters, so that the
+    // bands are in sight; a name cut short shows whole under the pointer.
+    const int zuviel = breite - (frei.width() - rahmen.width());
+    const int mindestens = 12 * tabelle->fontMetrics().averageCharWidth();
+    if (zuviel > 0 && tabelle->columnWidth(1) > mindestens) {
+        namensgrenze_ = std::max(mindestens, tabelle->columnWidth(1) - zuviel);
+        breite -= tabelle->columnWidth(1) - namensgrenze_;
+        breiten_[1] = namensgrenze_;
+        tabelle->setColumnWidth(1, namensgrenze_);
+    }
+    breite = std::max(breite, layout()->sizeHint().width());
     const QSize groesse(
         std::min(breite, frei.width() - rahmen.width()),
         std::min(std::max({640, frei.height() * 3 / 4, layout()->sizeHint().height()}),

@@ -98,6 +98,8 @@ QVariant Standmodell::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             return text(index.row(), index.column());
+        case Qt::ToolTipRole:
+            return index.column() == 1 && !summe ? text(index.row(), 1) : QVariant();
         case Qt::BackgroundRole:
             return !summe && voll(reihe_[size_t(index.row())], index.column()) ? QBrush(gearbeitet)
                                                                                : QVariant();
