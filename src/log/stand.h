@@ -46,6 +46,7 @@ struct Standfilter {
         return (band < 0 || e.band == band) && (mode < 0 || e.mode == mode);
     }
     bool aktiv() const { return band >= 0 || mode >= 0; }
+    bool operator==(const Standfilter&) const = default;
 };
 
 // The rows one change of the log touched (-1 for none), and whether it

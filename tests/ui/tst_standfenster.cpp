@@ -429,6 +429,12 @@ class TestStandfenster : public QObject {
         SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(s.tabellefuss->model()->index(0, 3).data().toString(), "2");
         pruefe();
+        // A code outside the list, as an import brings it, joins as the
+        // last row before the totals.
+        f.sitzung().append(std::vector<Felder>{
+            {"DL5XYZ", "ZZ9", "Usingen", "05.02.2023", "14:00", "80 m", "CW"}});
+        QCOMPARE(m->index(m->rowCount() - 2, 0).data().toString(), "ZZ9");
+        pruefe();
     }
 
     // "Missing on 80 m" and "missing on 20 m in CW": the band filter beside
