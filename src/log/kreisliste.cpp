@@ -18,7 +18,8 @@ void Kreisliste::nimm(QStringView zeile) {
         return;
     }
     const QStringView code = zeile.left(trenner);
-    if (nummer(code) >= 0) return;
+    const size_t streu = qHash(code);
+    if (suche(code, streu) >= 0) return;
     const QStringView rest = zeile.sliced(trenner + 1);
     const qsizetype ende = rest.indexOf(u';');
     const QStringView name = ende < 0 ? rest : rest.left(ende);
@@ -26,30 +27,40 @@ void Kreisliste::nimm(QStringView zeile) {
     kreise_.push_back({texte_.size(), code.size(), name.size()});
     texte_.append(code);
     texte_.append(name);
-    plaetze_[platz(code)] = anzahl() - 1;
+    lege({anzahl() - 1, quint32(streu)});
 }
 
 int Kreisliste::nummer(QStringView code) const {
+    return suche(code, qHash(code));
+}
+
+// A place's own part of the hash spares the text of most other codes that
+// the search passes.
+int Kreisliste::suche(QStringView code, size_t streu) const {
     if (plaetze_.empty()) return -1;
     const size_t maske = plaetze_.size() - 1;
-    for (size_t p = qHash(code) & maske;; p = (p + 1) & maske) {
-        const int n = plaetze_[p];
-        if (n < 0 || this->code(n) == code) return n;
+    for (size_t p = streu & maske;; p = (p + 1) & maske) {
+        const Platz& platz = plaetze_[p];
+        if (platz.kreis < 0) return -1;
+        if (platz.streu == quint32(streu) && this->code(platz.kreis) == code) return platz.kreis;
     }
 }
 
-// The free place for a code that is not in the table yet.
-size_t Kreisliste::platz(QStringView code) const {
+void Kreisliste::lege(Platz neu) {
     const size_t maske = plaetze_.size() - 1;
-    size_t p = qHash(code) & maske;
-    while (plaetze_[p] >= 0) p = (p + 1) & maske;
-    return p;
+    size_t p = neu.streu & maske;
+    while (plaetze_[p].kreis >= 0) p = (p + 1) & maske;
+    plaetze_[p] = neu;
 }
 
-// At most half the places are taken, so that a search ends soon.
+// At most half the places are taken, so that a search ends soon. The
+// places keep their codes' hashes, so that growing reads no code. The
+// table has at most 2^31 places, which the hash's low 32 bits address.
 void Kreisliste::wachse() {
-    plaetze_.assign(std::max<size_t>(16, 2 * plaetze_.size()), -1);
-    for (int n = 0; n < anzahl(); ++n) plaetze_[platz(code(n))] = n;
+    std::vector<Platz> alt(std::max<size_t>(16, 2 * plaetze_.size()));
+    alt.swap(plaetze_);
+    for (const Platz& platz : alt)
+        if (platz.kreis >= 0) lege(platz);
 }
 
 bool Kreisliste::operator==(const Kreisliste& andere) const {

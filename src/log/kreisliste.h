@@ -63,12 +63,17 @@ class Kreisliste {
         qsizetype namelaenge;
     };
 
-    size_t platz(QStringView code) const;
+    struct Platz {
+        int kreis = -1;  // -1: free
+        quint32 streu = 0;
+    };
+    int suche(QStringView code, size_t streu) const;
+    void lege(Platz neu);
     void wachse();
 
     QString texte_;
     std::vector<Kreis> kreise_;
-    std::vector<int> plaetze_;  // -1: free, else a district's number
+    std::vector<Platz> plaetze_;
     qsizetype zeilen_ = 0;
     bool ohnecode_ = false;
     mutable std::vector<int> raenge_;

@@ -3,6 +3,7 @@
 #include "log/fehler.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -26,20 +27,29 @@ int summe(const std::vector<std::vector<int>>& tafel, const Standfilter& f) {
 }
 
 // The log list holds one number for each text, shared by all QSOs with the
-// same value: each text of a field is looked up once, then known by it.
+// same value: each text of a field is looked up once, then known by it. The
+// numbers of a field repeat from QSO to QSO, so a small table of the last
+// ones spares most look-ups in the hash.
 class Nachnummer {
   public:
     template <class Suche>
     int finde(const QsoListe& qsos, int qso, int feld, Suche&& suche) {
         const Wertvorrat::Kennung k = qsos.kennung(qso, feld);
+        Zuletzt& z = zuletzt_[k % zuletzt_.size()];
+        if (z.kennung == k) return z.index;
         const auto gefunden = index_.constFind(k);
-        if (gefunden != index_.cend()) return *gefunden;
-        const int i = suche(qsos.feld(qso, feld));
-        index_.insert(k, i);
+        const int i = gefunden != index_.cend() ? *gefunden : suche(qsos.feld(qso, feld));
+        if (gefunden == index_.cend()) index_.insert(k, i);
+        z = {k, i};
         return i;
     }
 
   private:
+    struct Zuletzt {
+        Wertvorrat::Kennung kennung = ~Wertvorrat::Kennung(0);
+        int index = -1;
+    };
+    std::array<Zuletzt, 256> zuletzt_{};
     QHash<Wertvorrat::Kennung, int> index_;
 };
 
