@@ -1,7 +1,7 @@
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
 #include "files/logsitzung.h"
-#include "log/stand.h"
+#include "log/standtexte.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
@@ -58,7 +58,7 @@ int messestand(int argc, char** argv) {
     QsoListe qsos;
     const Logstand gelesen = ladeqsos(qsos, QString::fromLocal8Bit(argv[3]));
     QStringList kreise = kreisliste(qsos, 500);
-    sitzung.beginne(std::move(kreise), std::move(qsos), gelesen);
+    sitzung.beginne(Kreisliste(kreise), std::move(qsos), gelesen);
     TForm1 form(sitzung);
     form.aktualisieren(QString());
 
@@ -73,12 +73,13 @@ int messestand(int argc, char** argv) {
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = fenster.lsumme->text().section(u'\n', 0, 0);
         } else {
-            const Stand stand = rechnestand(sitzung.qsos(), sitzung.ldkliste(), baender(), modes());
+            Stand stand(sitzung.ldkliste(), baender(), modes());
+            stand.nimm(sitzung.qsos());
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = summentext(stand);
         }
     }
     std::printf("stand_ms=%.3f qsos=%d kreise=%lld summe=\"%s\"\n", median(zeiten), sitzung.count(),
-                static_cast<long long>(sitzung.ldkliste().size()), summe.toUtf8().constData());
+                static_cast<long long>(sitzung.ldkliste().zeilen()), summe.toUtf8().constData());
     return 0;
 }
