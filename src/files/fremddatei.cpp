@@ -1,0 +1,200 @@
+#include "files/fremddatei.h"
+
+#include "files/adifabtaster.h"
+#include "files/adifdatei.h"
+#include "files/adifwerte.h"
+#include "files/anhaenger.h"
+#include "files/dateistand.h"
+#include "files/fremdwerte.h"
+#include "files/ganzlesen.h"
+#include "files/lesedatei.h"
+
+#include <QSet>
+
+using adif::Abtaster;
+using adif::Tag;
+
+namespace {
+
+// As many as the choice of the district's field shows of each.
+constexpr int beispielzahl = 3;
+
+const char16_t* zeichen(const QString& text) {
+    return reinterpret_cast<const char16_t*>(text.utf16());
+}
+
+}  // namespace
+
+Fremddatei::Fremddatei(QByteArrayView bytes) : text_(adiftext(bytes)) {
+    if (!liesrecords()) lieszeilen();
+    const auto nr = [this](const char16_t* name) { return feld(QStringView(name)); };
+    ldk_ = nr(u"ldk");
+    eigene_ = {nr(u"call"), nr(u"qth"),  nr(u"qso_date"), nr(u"time_on"),
+               nr(u"band"), nr(u"freq"), nr(u"mode"),     nr(u"submode")};
+}
+
+int Fremddatei::nummer(QStringView name) {
+    suche_.resize(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i)
+        suche_[i] = QChar(static_cast<char16_t>(adif::gesenkt(name[i].unicode())));
+    const auto gefunden = nummern_.constFind(suche_);
+    if (gefunden != nummern_.constEnd()) return *gefunden;
+    const int n = static_cast<int>(namen_.size());
+    namen_ << QString(suche_.constData(), suche_.size());
+    nummern_.insert(namen_.back(), n);
+    return n;
+}
+
+// The first field of each name in a record counts, as in the reader.
+void Fremddatei::nimm(int feld, qsizetype von, qsizetype bis) {
+    for (size_t i = static_cast<size_t>(anfaenge_.back()); i < stellen_.size(); ++i)
+        if (stellen_[i].feld == feld) return;
+    stellen_.push_back({feld, von, bis});
+}
+
+void Fremddatei::schliesse() {
+    anfaenge_.push_back(static_cast<qsizetype>(stellen_.size()));
+}
+
+void Fremddatei::verwirf() {
+    stellen_.resize(static_cast<size_t>(anfaenge_.back()));
+}
+
+// The reader takes what follows the last "<EOR>" only when it holds one of
+// the seven fields of a QSO.
+bool Fremddatei::offenmiteigenem() const {
+    for (size_t i = static_cast<size_t>(anfaenge_.back()); i < stellen_.size(); ++i) {
+        const QString& name = namen_[stellen_[i].feld];
+        for (const auto& tag : adif::eigenetags)
+            if (tag != "EOR" && name.compare(QLatin1StringView(tag.data(), qsizetype(tag.size())),
+                                             Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
+// Records end at "<EOR>"; an "<EOH>" before the first ends a header.
+// False: the text has no "<EOR>".
+bool Fremddatei::liesrecords() {
+    Abtaster<char16_t> ab(zeichen(text_), text_.size());
+    const qsizetype n = text_.size();
+    bool eorgesehen = false;
+    Tag tag;
+    for (qsizetype stelle = 0; ab.naechster(stelle, n, tag); stelle = tag.weiter) {
+        if (tag.feld == adif::eor) {
+            schliesse();
+            eorgesehen = true;
+        } else if (tag.feld == adif::eoh) {
+            if (!eorgesehen) verwirf();
+        } else {
+            nimm(nummer(QStringView(text_).mid(tag.anfang + 1, tag.namelaenge)), tag.wertanfang,
+                 tag.wertende);
+        }
+    }
+    if (eorgesehen && offenmiteigenem())
+        schliesse();
+    else
+        verwirf();
+    return eorgesehen;
+}
+
+// A text without "<EOR>" is read a record per line. A line without "<" or
+// with "<EOH>" gives none; every other line gives one.
+void Fremddatei::lieszeilen() {
+    Abtaster<char16_t> ab(zeichen(text_), text_.size());
+    const qsizetype n = text_.size();
+    for (qsizetype anfang = 0; anfang < n;) {
+        const qsizetype lf = ab.finde(anfang, n, u'\n');
+        const qsizetype ende = lf < 0 ? n : lf;
+        if (ab.finde(anfang, ende, u'<') >= 0) {
+            bool kopf = false;
+            Tag tag;
+            for (qsizetype stelle = anfang; ab.naechster(stelle, ende, tag); stelle = tag.weiter) {
+                if (tag.feld == adif::eoh) kopf = true;
+                if (tag.feld != adif::eor && tag.feld != adif::eoh)
+                    nimm(nummer(QStringView(text_).mid(tag.anfang + 1, tag.namelaenge)),
+                         tag.wertanfang, tag.wertende);
+            }
+            if (kopf)
+                verwirf();
+            else
+                schliesse();
+        }
+        anfang = ende + 1;
+    }
+}
+
+int Fremddatei::feld(QStringView name) const {
+    QString gesenkt = name.toString();
+    for (QChar& c : gesenkt) c = QChar(static_cast<char16_t>(adif::gesenkt(c.unicode())));
+    return nummern_.value(gesenkt, keines);
+}
+
+QString Fremddatei::wert(int satz, int feld) const {
+    if (feld == keines) return QString();
+    const auto von = static_cast<size_t>(anfaenge_[static_cast<size_t>(satz)]);
+    const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(satz) + 1]);
+    for (size_t i = von; i < bis; ++i) {
+        const Stelle& s = stellen_[i];
+        if (s.feld != feld) continue;
+        const char16_t* t = zeichen(text_);
+        qsizetype a = s.von;
+        qsizetype e = s.bis;
+        while (a < e && t[a] <= 32) ++a;
+        while (e > a && t[e - 1] <= 32) --e;
+        QString w = text_.mid(a, e - a);
+        adif::zeilenendenalsleer(w);
+        return w;
+    }
+    return QString();
+}
+
+// Names that only the header holds are left out.
+std::vector<Fremdfeld> Fremddatei::felder() const {
+    const auto n = static_cast<size_t>(namen_.size());
+    std::vector<bool> vorhanden(n);
+    for (const Stelle& s : stellen_) vorhanden[static_cast<size_t>(s.feld)] = true;
+    std::vector<Fremdfeld> liste(n);
+    std::vector<QSet<QString>> gesehen(n);
+    for (int s = 0; s < saetze(); ++s) {
+        const auto von = static_cast<size_t>(anfaenge_[static_cast<size_t>(s)]);
+        const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(s) + 1]);
+        for (size_t i = von; i < bis; ++i) {
+            const auto f = static_cast<size_t>(stellen_[i].feld);
+            if (liste[f].beispiele.size() >= beispielzahl) continue;
+            const QString w = adif::gelesen(adif::ldk, wert(s, stellen_[i].feld));
+            if (w.isEmpty() || gesehen[f].contains(w)) continue;
+            gesehen[f].insert(w);
+            liste[f].beispiele << w;
+        }
+    }
+    std::vector<Fremdfeld> ergebnis;
+    for (size_t f = 0; f < n; ++f) {
+        if (!vorhanden[f]) continue;
+        liste[f].name = namen_[static_cast<qsizetype>(f)].toUpper();
+        ergebnis.push_back(std::move(liste[f]));
+    }
+    return ergebnis;
+}
+
+Felder Fremddatei::qso(int satz, int ldkfeld) const {
+    const auto w = [&](int feld) { return wert(satz, feld); };
+    const Eigene& e = eigene_;
+    Felder f;
+    f.call = adif::gelesen(adif::call, w(e.call));
+    f.ldk = adif::gelesen(adif::ldk, w(ldkfeld));
+    f.standort = adif::gelesen(adif::qth, w(e.qth));
+    f.datum = fremd::datum(w(e.datum));
+    f.zeit = fremd::zeit(w(e.zeit));
+    f.band = fremd::band(w(e.band), w(e.freq));
+    f.mode = fremd::mode(w(e.mode), w(e.submode));
+    return f;
+}
+
+Fremddatei liesfremddatei(const QString& datei) {
+    const Deskriptor halter(oeffnezumlesen(datei));
+    const Gelesen g =
+        liesganz(halter.fd(), Dateistand::vondeskriptor(halter.fd()).groesse, loggrenze);
+    wirflesefehler(g.fehler, datei, loggrenze);
+    return Fremddatei(g.puffer.bytes());
+}
