@@ -5,6 +5,7 @@
 #include "files/journaldatei.h"
 #include "files/sperre.h"
 #include "ui/haupt.h"
+#include "ui/sicherungslauf.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,6 +17,7 @@ int programmlauf(Startlesung& lesung) {
     form.journal = &journal;
     Programmende ende(form);
     form.FormCreate(lesung);
+    const Sicherungslauf sicherung(&form, dateinamen::logdatei(), form.logstand);
     form.show();
     ende.wacheueberexit();
     const int ergebnis = QApplication::exec();

@@ -4,7 +4,6 @@
 #include "files/adifdatei.h"
 #include "files/adifwerte.h"
 #include "files/anhaenger.h"
-#include "files/dateistand.h"
 #include "files/fremdwerte.h"
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
@@ -192,9 +191,5 @@ Felder Fremddatei::qso(int satz, int ldkfeld) const {
 }
 
 Fremddatei liesfremddatei(const QString& datei) {
-    const Deskriptor halter(oeffnezumlesen(datei));
-    const Gelesen g =
-        liesganz(halter.fd(), Dateistand::vondeskriptor(halter.fd()).groesse, loggrenze);
-    wirflesefehler(g.fehler, datei, loggrenze);
-    return Fremddatei(g.puffer.bytes());
+    return Fremddatei(liesdatei(datei, loggrenze).bytes());
 }
