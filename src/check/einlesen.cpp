@@ -4,30 +4,92 @@
 #include "log/qsoliste.h"
 
 #include <QDate>
+#include <QHashFunctions>
 #include <QSet>
+#include <optional>
+#include <unordered_map>
 
 namespace {
 
-// Between the fields of a key: no value read holds it.
-constexpr QChar trenner = u'\x1f';
+// The fields that make a QSO the same as one in the log, and those of a
+// district worked on a band in a mode.
+constexpr std::array<int, 5> qsofelder = {Feldnummer::call, Feldnummer::datum, Feldnummer::zeit,
+                                          Feldnummer::band, Feldnummer::mode};
+constexpr std::array<int, 3> kreisfelder = {Feldnummer::ldk, Feldnummer::band, Feldnummer::mode};
 
-template <class Text>
-QString schluessel(std::initializer_list<Text> teile) {
-    QString s;
-    for (const Text& t : teile) {
-        s += t;
-        s += trenner;
+QStringView feld(const Felder& f, int k) {
+    switch (k) {
+        case Feldnummer::call:
+            return f.call;
+        case Feldnummer::ldk:
+            return f.ldk;
+        case Feldnummer::standort:
+            return f.standort;
+        case Feldnummer::datum:
+            return f.datum;
+        case Feldnummer::zeit:
+            return f.zeit;
+        case Feldnummer::band:
+            return f.band;
+        default:
+            return f.mode;
     }
-    return s;
 }
 
-QString qsoschluessel(const Felder& q) {
-    return schluessel<QStringView>({q.call, q.datum, q.zeit, q.band, q.mode});
-}
+// QSOs of the log and of the file, found by some of their fields. A hash
+// of the fields picks the candidates, which are then compared field by
+// field: no key text is built, and no two QSOs are taken for the same by
+// chance.
+template <size_t N>
+class Verzeichnis {
+  public:
+    Verzeichnis(const std::array<int, N>& felder, const QsoListe& log,
+                const std::vector<Einlesesatz>& saetze)
+        : felder_(felder), log_(log), saetze_(saetze) {
+        stellen_.reserve(static_cast<size_t>(log.count()));
+        for (int i = 0; i < log.count(); ++i)
+            stellen_.emplace(streu([&](int k) { return log.feld(i, k); }), i);
+    }
 
-QString kreisschluessel(const Felder& q) {
-    return schluessel<QStringView>({q.ldk, q.band, q.mode});
-}
+    // An equal QSO: from 0 the index of one of the log, below 0 one of the
+    // file's records (see nimmauf).
+    std::optional<int> finde(const Felder& q) const {
+        const auto [von, bis] = stellen_.equal_range(streu([&](int k) { return feld(q, k); }));
+        for (auto s = von; s != bis; ++s)
+            if (gleich(s->second, q)) return s->second;
+        return std::nullopt;
+    }
+
+    // Record s of the file, to be found from now on.
+    void nimmauf(int s) {
+        const Felder& q = saetze_[static_cast<size_t>(s)].qso;
+        stellen_.emplace(streu([&](int k) { return feld(q, k); }), -1 - s);
+    }
+
+  private:
+    template <class Feld>
+    size_t streu(Feld&& f) const {
+        size_t h = 0;
+        for (int k : felder_) h = qHashMulti(h, f(k));
+        return h;
+    }
+
+    // Below 0: record -1 - stelle of the file.
+    bool gleich(int stelle, const Felder& q) const {
+        for (int k : felder_) {
+            const QStringView da = stelle >= 0
+                                       ? log_.feld(stelle, k)
+                                       : feld(saetze_[static_cast<size_t>(-1 - stelle)].qso, k);
+            if (da != feld(q, k)) return false;
+        }
+        return true;
+    }
+
+    std::array<int, N> felder_;
+    const QsoListe& log_;
+    const std::vector<Einlesesatz>& saetze_;
+    std::unordered_multimap<size_t, int> stellen_;
+};
 
 int ziffern(QStringView t, qsizetype von, qsizetype n) {
     int wert = 0;
@@ -71,13 +133,6 @@ QString unlesbar(const Felder& q) {
     return QString();
 }
 
-Felder felder(const QsoListe& log, int i) {
-    Felder f;
-    QString* ziele[] = {&f.call, &f.ldk, &f.standort, &f.datum, &f.zeit, &f.band, &f.mode};
-    for (int k = 0; k < Feldnummer::anzahl; ++k) *ziele[k] = log.feld(i, k).toString();
-    return f;
-}
-
 // The codes of the list's lines, by the rule of ldkbekannt: the text before
 // the first ";".
 QSet<QString> listencodes(const QStringList& zeilen) {
@@ -91,34 +146,30 @@ QSet<QString> listencodes(const QStringList& zeilen) {
 
 class Richter {
   public:
-    Richter(const QsoListe& log, const QStringList& ldkliste) : codes_(listencodes(ldkliste)) {
-        for (int i = 0; i < log.count(); ++i) {
-            const Felder f = felder(log, i);
-            imlog_.insert(qsoschluessel(f));
-            gearbeitet_.insert(kreisschluessel(f));
-        }
-    }
+    Richter(const QsoListe& log, const QStringList& ldkliste,
+            const std::vector<Einlesesatz>& saetze)
+        : codes_(listencodes(ldkliste)),
+          qsos_(qsofelder, log, saetze),
+          kreise_(kreisfelder, log, saetze) {}
 
-    Einlesestatus urteil(const Felder& q, QString& grund) {
+    // Judges record s, given those before it.
+    Einlesestatus urteil(int s, const Felder& q, QString& grund) {
         grund = unlesbar(q);
         if (!grund.isEmpty()) return Einlesestatus::unlesbar;
-        const QString qso = qsoschluessel(q);
-        if (imlog_.contains(qso)) return Einlesestatus::imlog;
-        if (gesehen_.contains(qso)) return Einlesestatus::doppelt;
-        gesehen_.insert(qso);
+        if (const auto gleiches = qsos_.finde(q))
+            return *gleiches >= 0 ? Einlesestatus::imlog : Einlesestatus::doppelt;
+        qsos_.nimmauf(s);
         if (q.ldk.isEmpty()) return Einlesestatus::ohneldk;
         if (!codes_.contains(q.ldk)) return Einlesestatus::unbekannt;
-        const QString kreis = kreisschluessel(q);
-        if (gearbeitet_.contains(kreis)) return Einlesestatus::wiederholung;
-        gearbeitet_.insert(kreis);
+        if (kreise_.finde(q)) return Einlesestatus::wiederholung;
+        kreise_.nimmauf(s);
         return Einlesestatus::neu;
     }
 
   private:
     QSet<QString> codes_;
-    QSet<QString> imlog_;
-    QSet<QString> gearbeitet_;
-    QSet<QString> gesehen_;
+    Verzeichnis<qsofelder.size()> qsos_;
+    Verzeichnis<kreisfelder.size()> kreise_;
 };
 
 }  // namespace
@@ -174,14 +225,14 @@ std::vector<Felder> Einlesevorschau::zunehmen(const Einlesewahl& wahl) const {
 
 Einlesevorschau pruefeeinlesen(std::vector<Felder> qsos, const QsoListe& log,
                                const QStringList& ldkliste) {
-    Richter richter(log, ldkliste);
     Einlesevorschau v;
     v.saetze.reserve(qsos.size());
+    Richter richter(log, ldkliste, v.saetze);
     for (Felder& q : qsos) {
-        Einlesesatz s{std::move(q), Einlesestatus::neu, QString()};
-        s.status = richter.urteil(s.qso, s.grund);
+        v.saetze.push_back({std::move(q), Einlesestatus::neu, QString()});
+        Einlesesatz& s = v.saetze.back();
+        s.status = richter.urteil(static_cast<int>(v.saetze.size()) - 1, s.qso, s.grund);
         ++v.anzahl[static_cast<size_t>(s.status)];
-        v.saetze.push_back(std::move(s));
     }
     return v;
 }

@@ -8,15 +8,23 @@
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
 
-#include <QSet>
-
 using adif::Abtaster;
 using adif::Tag;
 
 namespace {
 
-// As many as the choice of the district's field shows of each.
+// As many as the choice of the district's field shows of each, taken from
+// the first records that hold the field: enough to know it by.
 constexpr int beispielzahl = 3;
+constexpr int beispielsaetze = 200;
+
+// The held name is lower case already.
+bool gleichername(const QString& gehalten, QStringView name) {
+    if (gehalten.size() != name.size()) return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (gehalten[i].unicode() != adif::gesenkt(name[i].unicode())) return false;
+    return true;
+}
 
 const char16_t* zeichen(const QString& text) {
     return reinterpret_cast<const char16_t*>(text.utf16());
@@ -32,16 +40,27 @@ Fremddatei::Fremddatei(QByteArrayView bytes) : text_(adiftext(bytes)) {
                nr(u"band"), nr(u"freq"), nr(u"mode"),     nr(u"submode")};
 }
 
+// Records mostly hold their fields in the same order: the field that
+// followed the previous one last time is tried before the table.
 int Fremddatei::nummer(QStringView name) {
+    const int vermutet = folge_.empty() || vorige_ < 0 ? -1 : folge_[static_cast<size_t>(vorige_)];
+    if (vermutet >= 0 && gleichername(namen_[vermutet], name)) return merke(vermutet);
     suche_.resize(name.size());
     for (qsizetype i = 0; i < name.size(); ++i)
         suche_[i] = QChar(static_cast<char16_t>(adif::gesenkt(name[i].unicode())));
     const auto gefunden = nummern_.constFind(suche_);
-    if (gefunden != nummern_.constEnd()) return *gefunden;
+    if (gefunden != nummern_.constEnd()) return merke(*gefunden);
     const int n = static_cast<int>(namen_.size());
     namen_ << QString(suche_.constData(), suche_.size());
     nummern_.insert(namen_.back(), n);
-    return n;
+    folge_.push_back(-1);
+    return merke(n);
+}
+
+int Fremddatei::merke(int feld) {
+    if (vorige_ >= 0) folge_[static_cast<size_t>(vorige_)] = feld;
+    vorige_ = feld;
+    return feld;
 }
 
 // The first field of each name in a record counts, as in the reader.
@@ -154,17 +173,17 @@ std::vector<Fremdfeld> Fremddatei::felder() const {
     std::vector<bool> vorhanden(n);
     for (const Stelle& s : stellen_) vorhanden[static_cast<size_t>(s.feld)] = true;
     std::vector<Fremdfeld> liste(n);
-    std::vector<QSet<QString>> gesehen(n);
+    std::vector<int> angesehen(n);
     for (int s = 0; s < saetze(); ++s) {
         const auto von = static_cast<size_t>(anfaenge_[static_cast<size_t>(s)]);
         const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(s) + 1]);
         for (size_t i = von; i < bis; ++i) {
             const auto f = static_cast<size_t>(stellen_[i].feld);
-            if (liste[f].beispiele.size() >= beispielzahl) continue;
+            if (liste[f].beispiele.size() >= beispielzahl || angesehen[f] >= beispielsaetze)
+                continue;
+            ++angesehen[f];
             const QString w = adif::gelesen(adif::ldk, wert(s, stellen_[i].feld));
-            if (w.isEmpty() || gesehen[f].contains(w)) continue;
-            gesehen[f].insert(w);
-            liste[f].beispiele << w;
+            if (!w.isEmpty() && !liste[f].beispiele.contains(w)) liste[f].beispiele << w;
         }
     }
     std::vector<Fremdfeld> ergebnis;

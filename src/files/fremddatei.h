@@ -50,6 +50,7 @@ class Fremddatei {
         qsizetype bis;
     };
     int nummer(QStringView name);
+    int merke(int feld);
     bool liesrecords();
     void lieszeilen();
     void nimm(int feld, qsizetype von, qsizetype bis);
@@ -62,7 +63,9 @@ class Fremddatei {
     std::vector<qsizetype> anfaenge_{0};  // record i: stellen_ from anfaenge_[i] to [i + 1]
     QStringList namen_;                   // lower case
     QHash<QString, int> nummern_;
-    QString suche_;  // reused for the lookup of a tag's name
+    QString suche_;           // reused for the lookup of a tag's name
+    std::vector<int> folge_;  // the field that last followed each
+    int vorige_ = -1;
     int ldk_ = keines;
     struct Eigene {
         int call, qth, datum, zeit, band, freq, mode, submode;
