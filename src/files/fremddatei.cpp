@@ -212,3 +212,11 @@ Felder Fremddatei::qso(int satz, int ldkfeld) const {
 Fremddatei liesfremddatei(const QString& datei) {
     return Fremddatei(liesdatei(datei, loggrenze).bytes());
 }
+
+Einlesevorschau vorschau(const Fremddatei& datei, int ldkfeld, const QsoListe& log,
+                         const QStringList& ldkliste) {
+    std::vector<Felder> qsos;
+    qsos.reserve(static_cast<size_t>(datei.saetze()));
+    for (int i = 0; i < datei.saetze(); ++i) qsos.push_back(datei.qso(i, ldkfeld));
+    return pruefeeinlesen(std::move(qsos), log, ldkliste);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/einlesen.h"
 #include "log/felder.h"
 
 #include <QByteArrayView>
@@ -74,3 +75,8 @@ class Fremddatei {
 
 // Reads the file, in binary; raises the I/O error.
 Fremddatei liesfremddatei(const QString& datei);
+
+// The file's QSOs judged against the log, the district from the field
+// ldkfeld (Fremddatei::keines: none).
+Einlesevorschau vorschau(const Fremddatei& datei, int ldkfeld, const QsoListe& log,
+                         const QStringList& ldkliste);
