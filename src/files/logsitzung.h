@@ -2,6 +2,7 @@
 
 #include "files/adifdatei.h"
 #include "files/logende.h"
+#include "files/seitendateien.h"
 #include "log/logbuch.h"
 #include "log/meldung.h"
 
@@ -27,6 +28,9 @@ class Logsitzung : public Logbuch {
 
     const QStringList& ldkliste() const { return ldkliste_; }
     const Logstand& logstand() const { return logstand_; }
+    // The files of ours that the start found and named, which may hold QSOs
+    // the log lacks.
+    const Seitendateien& seitendateien() const { return seitendateien_; }
 
     // District list, then log, then the journal of a crashed run; each file
     // only when it is there. An error in one file keeps nothing else from
@@ -56,5 +60,6 @@ class Logsitzung : public Logbuch {
   private:
     QStringList ldkliste_;
     Logstand logstand_;
+    Seitendateien seitendateien_;
     std::unique_ptr<Journal> journal_;
 };

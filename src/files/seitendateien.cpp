@@ -86,9 +86,9 @@ QString seitenhinweis(const QString& logdatei, const Seitendateien& dateien) {
     if (!dateien.journale.isEmpty())
         teile << QStringLiteral("Beiseitegelegte Journale: %1.").arg(aufgezaehlt(dateien.journale));
     teile << QStringLiteral(
-        "Bitte die fehlenden QSOs daraus ins Log übernehmen und die Dateien "
-        "danach löschen oder woanders hinlegen; solange sie hier liegen, "
-        "erscheint dieser Hinweis bei jedem Start.");
+        "Mit „Übernehmen …“ zeigt das Programm die QSOs jeder Datei und nimmt die "
+        "fehlenden ins Log; danach kann die Datei in den Ordner „übernommen“ "
+        "daneben. Solange sie hier liegen, erscheint dieser Hinweis bei jedem Start.");
     return teile.join(u' ');
 }
 

@@ -12,7 +12,7 @@ Sicherungslauf::Sicherungslauf(QObject* fenster, const QString& logdatei, const 
           const QString hinweis = sicherung::sicherungshinweis(logdatei, gelesen, heute);
           if (!hinweis.isEmpty())
               QMetaObject::invokeMethod(
-                  fenster, [hinweis] { zeigehinweisbox(hinweis); }, Qt::QueuedConnection);
+                  fenster, [hinweis] { zeigewarnbox(hinweis); }, Qt::QueuedConnection);
       })) {}
 
 Sicherungslauf::~Sicherungslauf() {

@@ -9,7 +9,7 @@ class QObject;
 
 // The daily copy of the log, made on a thread of its own while the window
 // already takes input: a big log costs the start nothing, and neither does
-// a disk that takes no copy. A failure is shown once, in a hint.
+// a disk that takes no copy. A failure is shown once, with the warning icon.
 class Sicherungslauf {
   public:
     // fenster must outlive this object; the hint is shown on its thread.
