@@ -6,14 +6,20 @@
 // capitals, USB and LSB, times with seconds, a band only as a frequency
 // now and then, and QSOs that the log holds already.
 //
+// Then the QSOs chosen are taken in through a session that journals to the
+// disk, in one step, and a thousand of them once more one by one.
+//
 //   kweinlesen [EXPORT_QSOS [LOG_QSOS]]     defaults 100000 and 100000
 
 #include "check/einlesen.h"
 #include "files/fremddatei.h"
 #include "files/fremdwerte.h"
+#include "files/logsitzung.h"
+#include "log/einlesung.h"
 #include "log/qsoliste.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
@@ -156,11 +162,25 @@ int main(int argc, char** argv) {
     const Einlesevorschau v = pruefeeinlesen(std::move(qsos), log, ldkliste);
     const auto t4 = Uhrzeit::now();
 
+    // Taking them in through a session that journals to the disk: the
+    // whole choice in one step, and for comparison a thousand one by one.
+    const int logzahl = log.count();
+    QDir::setCurrent(ordner.path());
+    Logsitzung sitzung(QStringLiteral("LDK-Journal.KWJ"));
+    sitzung.beginne(ldkliste, std::move(log), Logstand::keinedatei());
+    const std::vector<Felder> gewaehlt = v.zunehmen(Einlesewahl());
+    const auto t5 = Uhrzeit::now();
+    const Einlesung einlesung(sitzung, gewaehlt);
+    const auto t6 = Uhrzeit::now();
+    for (size_t i = 0; i < 1000 && i < gewaehlt.size(); ++i) sitzung.append(gewaehlt[i]);
+    const auto t7 = Uhrzeit::now();
+
     std::printf(
         "saetze=%d log=%d felder=%zu lesen_ms=%.1f felder_ms=%.1f formen_ms=%.1f "
-        "pruefen_ms=%.1f vorschau_ms=%.1f",
-        fremd.saetze(), log.count(), felder.size(), ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4),
-        ms(t0, t4));
+        "pruefen_ms=%.1f vorschau_ms=%.1f uebernommen=%d uebernehmen_ms=%.1f "
+        "einzeln_1000_ms=%.1f",
+        fremd.saetze(), logzahl, felder.size(), ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4),
+        ms(t0, t4), einlesung.anzahl(), ms(t5, t6), ms(t6, t7));
     for (int s = 0; s < static_cast<int>(Einlesestatus::anzahl); ++s)
         std::printf(" %s=%d",
                     qPrintable(statustext(static_cast<Einlesestatus>(s)).replace(u' ', u'_')),
