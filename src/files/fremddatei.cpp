@@ -1,5 +1,6 @@
 #include "files/fremddatei.h"
 
+#include "check/ldkbekannt.h"
 #include "files/adifabtaster.h"
 #include "files/adifdatei.h"
 #include "files/adifwerte.h"
@@ -193,6 +194,29 @@ std::vector<Fremdfeld> Fremddatei::felder() const {
         ergebnis.push_back(std::move(liste[f]));
     }
     return ergebnis;
+}
+
+int Fremddatei::vermutetesldkfeld(const QStringList& ldkzeilen) const {
+    const auto n = static_cast<size_t>(namen_.size());
+    std::vector<int> angesehen(n);
+    std::vector<int> bekannt(n);
+    for (int s = 0; s < saetze(); ++s) {
+        const auto von = static_cast<size_t>(anfaenge_[static_cast<size_t>(s)]);
+        const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(s) + 1]);
+        for (size_t i = von; i < bis; ++i) {
+            const auto f = static_cast<size_t>(stellen_[i].feld);
+            if (angesehen[f] >= beispielsaetze) continue;
+            ++angesehen[f];
+            const QString w = adif::gelesen(adif::ldk, wert(s, stellen_[i].feld));
+            if (!w.isEmpty() && ldkbekannt(ldkzeilen, w)) ++bekannt[f];
+        }
+    }
+    int bestes = keines;
+    for (size_t f = 0; f < n; ++f)
+        if (2 * bekannt[f] >= angesehen[f] && bekannt[f] > 0 &&
+            (bestes == keines || bekannt[f] > bekannt[static_cast<size_t>(bestes)]))
+            bestes = static_cast<int>(f);
+    return bestes;
 }
 
 Felder Fremddatei::qso(int satz, int ldkfeld) const {

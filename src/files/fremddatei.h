@@ -35,6 +35,10 @@ class Fremddatei {
     int feld(QStringView name) const;
     // Where the district stands: LDK when the file has it, else keines.
     int ldkfeld() const { return ldk_; }
+    // For a file without LDK, the field whose values are most often codes
+    // of the district list, judged by the first records that hold each;
+    // keines when in no field at least half of them are.
+    int vermutetesldkfeld(const QStringList& ldkzeilen) const;
 
     // The value of a field in a record, trimmed, line ends as blanks; empty
     // when the record lacks it.

@@ -52,15 +52,14 @@ void Teinlesefenster::baueoberflaeche(const QString& name) {
     lohneldk_ = benannt(new QLabel(this), "lohneldk");
     lohneldk_->setTextFormat(Qt::PlainText);
     lohneldk_->setWordWrap(true);
-    lohneldk_->setText(
-        QStringLiteral("Die Datei hat kein Feld LDK. Bitte das Feld wählen, in dem das andere "
-                       "Programm den Kreis führt; die Beispiele zeigen je Feld die ersten Werte."));
     lohneldk_->setVisible(datei_.ldkfeld() == Fremddatei::keines);
     modell_ = new Einlesemodell(this);
     tabelle_ = benannt(new QTableView(this), "tabelle");
     tabelle_->setModel(modell_);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab goes on to the choices, as in every other window.
+    tabelle_->setTabKeyNavigation(false);
     tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 6);
     tabelle_->horizontalHeader()->setStretchLastSection(true);
     // As wide as their usual texts: the status, a call, a district, a place,
@@ -136,7 +135,17 @@ void Teinlesefenster::fuellefelder() {
             f.beispiele.isEmpty() ? QStringLiteral("leer") : f.beispiele.join(QStringLiteral(", "));
         eldkfeld_->addItem(QStringLiteral("%1 (%2)").arg(f.name, beispiele), datei_.feld(f.name));
     }
-    eldkfeld_->setCurrentIndex(std::max(0, eldkfeld_->findData(datei_.ldkfeld())));
+    const int vermutet = datei_.vermutetesldkfeld(ldkliste_);
+    const int feld = datei_.ldkfeld() != Fremddatei::keines ? datei_.ldkfeld() : vermutet;
+    eldkfeld_->setCurrentIndex(std::max(0, eldkfeld_->findData(feld)));
+    lohneldk_->setText(
+        vermutet == Fremddatei::keines
+            ? QStringLiteral("Die Datei hat kein Feld LDK. Bitte das Feld wählen, in dem das "
+                             "andere Programm den Kreis führt; die Beispiele zeigen je Feld die "
+                             "ersten Werte.")
+            : QStringLiteral("Die Datei hat kein Feld LDK. Gewählt ist das Feld, dessen Werte "
+                             "meist Kenner der Kreisliste sind; bitte prüfen, die Beispiele "
+                             "zeigen je Feld die ersten Werte."));
 }
 
 void Teinlesefenster::pruefe() {

@@ -185,6 +185,16 @@ class TestFremddatei : public QObject {
         QCOMPARE(log.qso(0, log.feld(u"cnty")).ldk, QString());
         QCOMPARE(log.qso(0, Fremddatei::keines).ldk, QString());
 
+        // The field whose values are codes of the list is the one to propose.
+        QCOMPARE(log.vermutetesldkfeld({"A01;x", "B02;x", "C03;x", "D04;x"}), dok);
+        QCOMPARE(log.vermutetesldkfeld({"X;y"}), Fremddatei::keines);
+        // Two of five values in the list are not enough.
+        QCOMPARE(log.vermutetesldkfeld({"A01;x"}), Fremddatei::keines);
+        // Where two fields qualify, the one with more known codes.
+        QCOMPARE(log.vermutetesldkfeld({"HESSEN;Land", "A01;x", "B02;x"}), dok);
+        QCOMPARE(log.vermutetesldkfeld({"HESSEN;Land"}), log.feld(u"cnty"));
+        QCOMPARE(log.vermutetesldkfeld({}), Fremddatei::keines);
+
         const Fremddatei mitldk(kopf + qso({{"DARC_DOK", "A01"}}) + qso({{"ldk", "k07 "}}));
         QVERIFY(mitldk.ldkfeld() != Fremddatei::keines);
         QCOMPARE(mitldk.qso(0, mitldk.ldkfeld()).ldk, QString());

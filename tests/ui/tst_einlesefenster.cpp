@@ -47,9 +47,10 @@ W* teil(QWidget& fenster, const char* name) {
     return w;
 }
 
-// Down in the closed list until the item that begins with text.
+// Home, then down in the closed list until the item that begins with text.
 bool waehle(QComboBox* liste, const QString& text) {
     liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Home);
     for (int i = 0; i < liste->count(); ++i) {
         if (liste->currentText().startsWith(text)) return true;
         QTest::keyClick(liste, Qt::Key_Down);
@@ -75,13 +76,17 @@ class TestEinlesefenster : public QObject {
         auto* uebernehmen = teil<QPushButton>(fenster, "btnuebernehmen");
         QCOMPARE(teil<QLabel>(fenster, "ldatei")->text(), QString("„export.adi“: 5 Sätze"));
 
-        // No LDK in the file: no field is chosen, and nothing counts.
-        QCOMPARE(feld->currentText(), QString("(keines)"));
+        // No LDK in the file: the field whose values are codes of the list
+        // is chosen, and the user is told to look.
+        QCOMPARE(feld->currentText(), QString("DARC_DOK (K02, K01, K99)"));
         QVERIFY(teil<QLabel>(fenster, "lohneldk")->isVisible());
+        QVERIFY(teil<QLabel>(fenster, "lohneldk")->text().contains("bitte prüfen"));
+
+        // No field: nothing counts, and nothing can be taken.
+        QVERIFY(waehle(feld, "(keines)"));
         QVERIFY2(zahlen->text().contains("ohne LDK: 4") && zahlen->text().contains("neu: 0"),
                  qPrintable(zahlen->text()));
         QVERIFY(!uebernehmen->isEnabled());
-        QVERIFY(feld->findText("DARC_DOK (K02, K01, K99)") > 0);
 
         QVERIFY(waehle(feld, "DARC_DOK"));
         QVERIFY2(zahlen->text().contains("neu: 1") && zahlen->text().contains("Wiederholung: 1") &&
