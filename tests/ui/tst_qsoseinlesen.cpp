@@ -8,12 +8,14 @@
 #include "ui/einlesefenster.h"
 #include "ui/einlesemeldung.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,7 @@ class TestQsoseinlesen : public QObject {
 
     QTemporaryDir ordner_;
     QString vorher_;
+    QByteArray heimvorher_;
 
     // Ctrl+I, the file's path typed and Enter, then Enter in the preview.
     void liesein(Testfenster& f, const QString& datei) {
@@ -94,13 +97,19 @@ class TestQsoseinlesen : public QObject {
     }
 
   private slots:
+    // Rescue files are looked for in the home folder: it is the test's.
     void init() {
         vorher_ = QDir::currentPath();
+        heimvorher_ = qgetenv("HOME");
         ordner_ = {};
         QVERIFY(QDir::setCurrent(ordner_.path()));
+        qputenv("HOME", ordner_.path().toLocal8Bit());
         QVERIFY(schreibe("export.ADI", export_));
     }
-    void cleanup() { QDir::setCurrent(vorher_); }
+    void cleanup() {
+        QDir::setCurrent(vorher_);
+        qputenv("HOME", heimvorher_);
+    }
 
     void einlesen_und_zurueck() {
         Testfenster f;
@@ -148,6 +157,46 @@ class TestQsoseinlesen : public QObject {
         zurueck->click();
         QCOMPARE(f.sitzung().count(), 5);
         QCOMPARE(zeilen(f, 2).first(), QString("5|DL9HND"));
+    }
+
+    // The start's hint on a side file: "Übernehmen …", Enter in the preview,
+    // and the file goes into "übernommen" once the user says so.
+    void seitendatei() {
+        QsoListe log;
+        for (const TQSO& q : alt)
+            log.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+        QVERIFY(schreibe("LDK.ADI", geschrieben(log)));
+        QVERIFY(schreibe("LDKLISTE.CSV", ldkliste().join("\r\n").toLatin1()));
+        log.append({"DL5ALT", "K03", "Altort", "01.03.2024", "09:00", "6 m", "SSB"});
+        QVERIFY(schreibe("LDK-alt-1.ADI", geschrieben(log)));
+        QStringList gesehen;
+        sobald<QMessageBox>([&](QMessageBox& hinweis) {
+            gesehen << hinweis.text();
+            sobald<Teinlesefenster>([&](Teinlesefenster& v) {
+                gesehen << teil<QLabel>(v, "lzahlen")->text();
+                sobald<QMessageBox>([&](QMessageBox& frage) {
+                    gesehen << frage.text();
+                    for (QAbstractButton* b : frage.buttons())
+                        if (b->text() == "Verschieben") b->click();
+                });
+                QTest::keyClick(v.focusWidget(), Qt::Key_Return);
+            });
+            for (QAbstractButton* b : hinweis.buttons())
+                if (b->text() == "Übernehmen …") b->click();
+        });
+        Testfenster f;
+        f.FormCreate();
+        f.show();
+        QTRY_VERIFY(QFileInfo::exists("übernommen/LDK-alt-1.ADI"));
+        QVERIFY(!QFileInfo::exists("LDK-alt-1.ADI"));
+        QCOMPARE(gesehen.size(), 3);
+        QVERIFY2(gesehen[0].contains("„LDK-alt-1.ADI“"), qPrintable(gesehen[0]));
+        QVERIFY2(gesehen[1].contains("neu: 1") && gesehen[1].contains("schon im Log: 2"),
+                 qPrintable(gesehen[1]));
+        QVERIFY2(gesehen[2].contains("übernommen"), qPrintable(gesehen[2]));
+        QCOMPARE(f.sitzung().count(), 3);
+        QCOMPARE(f.pcaptionliste->text(), QString("( 3 QSO )"));
+        QCOMPARE(zeilen(f, 2).first(), QString("3|DL5ALT"));
     }
 
     // The grid's menu has the same entry.
