@@ -9,6 +9,8 @@
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
 
+#include <algorithm>
+
 using adif::Abtaster;
 using adif::Tag;
 
@@ -168,28 +170,37 @@ QString Fremddatei::wert(int satz, int feld) const {
     return QString();
 }
 
-// Names that only the header holds are left out.
-std::vector<Fremdfeld> Fremddatei::felder() const {
-    const auto n = static_cast<size_t>(namen_.size());
-    std::vector<bool> vorhanden(n);
-    for (const Stelle& s : stellen_) vorhanden[static_cast<size_t>(s.feld)] = true;
-    std::vector<Fremdfeld> liste(n);
-    std::vector<int> angesehen(n);
+// Each field's values as a district would take them, from the first
+// records that hold the field, as many as a sample takes; returns how many
+// each field gave.
+template <class Tue>
+std::vector<int> Fremddatei::stichprobe(Tue&& tue) const {
+    std::vector<int> angesehen(static_cast<size_t>(namen_.size()));
     for (int s = 0; s < saetze(); ++s) {
         const auto von = static_cast<size_t>(anfaenge_[static_cast<size_t>(s)]);
         const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(s) + 1]);
         for (size_t i = von; i < bis; ++i) {
-            const auto f = static_cast<size_t>(stellen_[i].feld);
-            if (liste[f].beispiele.size() >= beispielzahl || angesehen[f] >= beispielsaetze)
-                continue;
-            ++angesehen[f];
-            const QString w = adif::gelesen(adif::ldk, wert(s, stellen_[i].feld));
-            if (!w.isEmpty() && !liste[f].beispiele.contains(w)) liste[f].beispiele << w;
+            const int f = stellen_[i].feld;
+            if (angesehen[static_cast<size_t>(f)]++ >= beispielsaetze) continue;
+            tue(static_cast<size_t>(f), adif::gelesen(adif::ldk, wert(s, f)));
         }
     }
+    for (int& n : angesehen) n = std::min(n, beispielsaetze);
+    return angesehen;
+}
+
+// Names that only the header holds are left out.
+std::vector<Fremdfeld> Fremddatei::felder() const {
+    const auto n = static_cast<size_t>(namen_.size());
+    std::vector<Fremdfeld> liste(n);
+    const std::vector<int> angesehen = stichprobe([&](size_t f, const QString& w) {
+        QStringList& beispiele = liste[f].beispiele;
+        if (beispiele.size() < beispielzahl && !w.isEmpty() && !beispiele.contains(w))
+            beispiele << w;
+    });
     std::vector<Fremdfeld> ergebnis;
     for (size_t f = 0; f < n; ++f) {
-        if (!vorhanden[f]) continue;
+        if (angesehen[f] == 0) continue;
         liste[f].name = namen_[static_cast<qsizetype>(f)].toUpper();
         ergebnis.push_back(std::move(liste[f]));
     }
@@ -197,23 +208,13 @@ std::vector<Fremdfeld> Fremddatei::felder() const {
 }
 
 int Fremddatei::vermutetesldkfeld(const QStringList& ldkzeilen) const {
-    const auto n = static_cast<size_t>(namen_.size());
-    std::vector<int> angesehen(n);
-    std::vector<int> bekannt(n);
-    for (int s = 0; s < saetze(); ++s) {
-        const auto von = static_cast<size_t>(anfaenge_[static_cast<size_t>(s)]);
-        const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(s) + 1]);
-        for (size_t i = von; i < bis; ++i) {
-            const auto f = static_cast<size_t>(stellen_[i].feld);
-            if (angesehen[f] >= beispielsaetze) continue;
-            ++angesehen[f];
-            const QString w = adif::gelesen(adif::ldk, wert(s, stellen_[i].feld));
-            if (!w.isEmpty() && ldkbekannt(ldkzeilen, w)) ++bekannt[f];
-        }
-    }
+    std::vector<int> bekannt(static_cast<size_t>(namen_.size()));
+    const std::vector<int> angesehen = stichprobe([&](size_t f, const QString& w) {
+        if (!w.isEmpty() && ldkbekannt(ldkzeilen, w)) ++bekannt[f];
+    });
     int bestes = keines;
-    for (size_t f = 0; f < n; ++f)
-        if (2 * bekannt[f] >= angesehen[f] && bekannt[f] > 0 &&
+    for (size_t f = 0; f < bekannt.size(); ++f)
+        if (bekannt[f] > 0 && 2 * bekannt[f] >= angesehen[f] &&
             (bestes == keines || bekannt[f] > bekannt[static_cast<size_t>(bestes)]))
             bestes = static_cast<int>(f);
     return bestes;

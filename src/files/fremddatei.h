@@ -62,6 +62,8 @@ class Fremddatei {
     void schliesse();
     void verwirf();
     bool offenmiteigenem() const;
+    template <class Tue>
+    std::vector<int> stichprobe(Tue&& tue) const;
 
     QString text_;
     std::vector<Stelle> stellen_;

@@ -26,6 +26,12 @@ const QByteArray ohneldk = "<ADIF_VER:5>3.1.4 <EOH>\r\n" + satz("DL1ABC", "k02")
                            satz("DL1AAA", "K01", "1234") + satz("DL3CCC", "K01") +
                            satz("DL4DDD", "") + satz("DL5EEE", "K99");
 
+// The same with the district in LDK.
+QByteArray mitldk() {
+    QByteArray b = ohneldk;
+    return b.replace("DARC_DOK", "LDK");
+}
+
 QsoListe logbuch() {
     QsoListe l;
     l.append({"DL1AAA", "K01", "Erstort", "05.03.2023", "12:34", "20 m", "SSB"});
@@ -122,9 +128,7 @@ class TestEinlesefenster : public QObject {
         QFETCH(QStringList, schalter);
         QFETCH(QStringList, genommen);
         const QsoListe log = logbuch();
-        QByteArray mitldk = ohneldk;
-        mitldk.replace("DARC_DOK", "LDK");
-        Teinlesefenster fenster(Fremddatei(mitldk), "export.adi", log, referenz);
+        Teinlesefenster fenster(Fremddatei(mitldk()), "export.adi", log, referenz);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QCOMPARE(teil<QComboBox>(fenster, "eldkfeld")->currentText(),
@@ -147,9 +151,7 @@ class TestEinlesefenster : public QObject {
 
     void abbrechen() {
         const QsoListe log = logbuch();
-        QByteArray mitldk = ohneldk;
-        mitldk.replace("DARC_DOK", "LDK");
-        Teinlesefenster fenster(Fremddatei(mitldk), "export.adi", log, referenz);
+        Teinlesefenster fenster(Fremddatei(mitldk()), "export.adi", log, referenz);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
