@@ -2,8 +2,10 @@
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
-#include "files/journaldatei.h"
+#include "files/logsitzung.h"
 #include "files/startlesung.h"
+#include "hauptteile.h"
+#include "log/listenmodell.h"
 #include "messung.h"
 #include "ui/haupt.h"
 
@@ -61,15 +63,14 @@ int messestart(int argc, char** argv) {
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The session's journal, as the program keeps it.
-    Journal journal(dateinamen::journal(), dateinamen::logdatei());
-    TForm1 form;
-    form.journal = &journal;
-    Programmende ende(form);
+    // The session with its journal, as the program keeps it.
+    Logsitzung sitzung(dateinamen::journal());
+    TForm1 form(sitzung);
+    Programmende ende(form, sitzung);
     qint64 erstansicht = 0;
     Uhrzeit::time_point start;
     // Quitting runs the end, with its rewrite, as closing the window does.
-    Erstesbild bild(form.grid->viewport(), [&] {
+    Erstesbild bild(Hauptteile(form).grid->viewport(), [&] {
         erstansicht = QDateTime::currentMSecsSinceEpoch();
         start = Uhrzeit::now();
         QApplication::quit();
@@ -81,7 +82,7 @@ int messestart(int argc, char** argv) {
     ende.beenden();
     const auto fertig = Uhrzeit::now();
     std::printf("erstansicht_ms_epoche=%lld ende_ms=%.3f qsos=%d\n",
-                static_cast<long long>(erstansicht), ms(start, fertig), form.qsos.count());
+                static_cast<long long>(erstansicht), ms(start, fertig), sitzung.count());
     return 0;
 }
 
@@ -96,13 +97,19 @@ int messeneuaufbau(int argc, char** argv) {
     programmumgebung();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    const Logstand stand = ladeqsos(form.qsos, datei);
     // Every save goes into the session's journal and onto the disk, as in
-    // the program; the journal lies beside the log file.
+    // the program; the journal lies beside the log file. Each save names a
+    // district that the log does not hold yet, so that the check walks the
+    // whole log and lets the save through.
     QTemporaryDir ordner(QFileInfo(datei).absolutePath() + QStringLiteral("/journal-XXXXXX"));
-    Journal journal(ordner.filePath(dateinamen::journal()), datei);
-    journal.beginne(form.qsos, stand);
+    Logsitzung sitzung(ordner.filePath(dateinamen::journal()));
+    QsoListe qsos;
+    const Logstand stand = ladeqsos(qsos, datei);
+    QStringList kreise;
+    for (int i = 0; i < wiederholungen; ++i) kreise << QStringLiteral("ZZ%1;Neu").arg(i);
+    sitzung.beginne(kreise, std::move(qsos), stand);
+    TForm1 form(sitzung);
+    const Hauptteile t(form);
     form.aktualisieren(QString());
     form.show();
     QApplication::processEvents();
@@ -111,29 +118,25 @@ int messeneuaufbau(int argc, char** argv) {
     for (int i = 0; i < wiederholungen; ++i) {
         if (art == u"suche") {
             form.lsuchenClick();
-            form.ecall->setText(QStringLiteral("AB"));
+            t.ecall->setText(QStringLiteral("AB"));
         } else if (art == u"speichern") {
-            // A district that the log does not hold yet, so that the check
-            // walks the whole log and lets the save through.
-            const QString code = QStringLiteral("ZZ%1").arg(i);
-            form.ldkliste << code + QStringLiteral(";Neu");
-            form.ecall->setText(QStringLiteral("DL1NEU"));
-            form.eldk->setText(code);
-            form.estandort->setText(QStringLiteral("Bad Homburg"));
-            form.edatum->setText(QStringLiteral("01.02.2023"));
-            form.ezeit->setText(QStringLiteral("12:34"));
-            form.eband->setCurrentIndex(5);
-            form.emode->setCurrentIndex(2);
+            t.ecall->setText(QStringLiteral("DL1NEU"));
+            t.eldk->setText(QStringLiteral("ZZ%1").arg(i));
+            t.estandort->setText(QStringLiteral("Bad Homburg"));
+            t.edatum->setText(QStringLiteral("01.02.2023"));
+            t.ezeit->setText(QStringLiteral("12:34"));
+            t.eband->setCurrentIndex(5);
+            t.emode->setCurrentIndex(2);
         }
         const auto start = Uhrzeit::now();
         if (art == u"voll")
             form.aktualisieren(QString());
         else
             form.btnb1Click();
-        form.grid->viewport()->repaint();
+        t.grid->viewport()->repaint();
         zeiten.push_back(ms(start, Uhrzeit::now()));
     }
-    std::printf("neuaufbau_ms=%.3f qsos=%d zeilen=%d\n", median(zeiten), form.qsos.count(),
-                form.liste->listenzeilen());
+    std::printf("neuaufbau_ms=%.3f qsos=%d zeilen=%d\n", median(zeiten), sitzung.count(),
+                form.findChild<Listenmodell*>(QStringLiteral("liste"))->listenzeilen());
     return 0;
 }

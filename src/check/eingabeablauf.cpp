@@ -7,19 +7,17 @@
 
 namespace {
 
-Felder felderaus(const TQSO& q) {
-    return {q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode};
-}
-
 // The check's code; when it is not 0, nothing has changed.
-int speichere(const Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
+int speichere(Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
     const int code = pruefefelder(e.schnappschuss, e.B1, log.qsos(), ldkliste);
     if (code != 0) return code;
     const Felder gespeichert = wiegeschrieben(e.schnappschuss);
-    if (e.B1 == u"Speichern")
+    if (e.B1 == u"Speichern") {
         log.append(gespeichert);
-    else
+        e.gespeichert = gespeichert;
+    } else {
         log.overwrite(e.qsonummer, gespeichert);
+    }
     return 0;
 }
 
@@ -36,7 +34,7 @@ Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Log
     }
     bild.ansicht = ansicht(e.modus);
     if (e.modus == Modus::loeschen) log.remove(e.qsonummer);
-    if (bild.ansicht.felderausqso) bild.felder = felderaus(log.read(e.qsonummer));
+    if (bild.ansicht.felderausqso) bild.felder = log.read(e.qsonummer);
     bild.zeilen = listung(log.qsos(), e.B1, e.schnappschuss);
     bild.fokus = fokusnach(e.modus, e.B1);
     return bild;
@@ -66,4 +64,13 @@ Bild klickloeschen(Eingabestand& e, int qsonummer, const Felder& getippt, Logbuc
     e.qsonummer = qsonummer;
     e.modus = Modus::loeschen;
     return aktualisiere(e, QString(), getippt, log, ldkliste);
+}
+
+std::optional<Felder> vomletzten(const Eingabestand& e) {
+    if (!e.gespeichert || ansicht(e.modus) != ansicht(Modus::neu)) return std::nullopt;
+    Felder werte;
+    werte.datum = e.gespeichert->datum;
+    werte.band = e.gespeichert->band;
+    werte.mode = e.gespeichert->mode;
+    return werte;
 }

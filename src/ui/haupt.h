@@ -42,13 +42,9 @@ class TForm1 : public QWidget {
     // list goes nowhere, the program ends all the same.
     void FormDestroy(bool fragen = true);
     void aktualisieren(const QString& B1);
-
-  protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
-
-  private:
     void zeigefehler(int code);
+
+    // The handlers of the controls' events, by the names of the controls.
     void btnb1Click();
     void lsuchenClick();
     void btnaendernClick();
@@ -58,6 +54,7 @@ class TForm1 : public QWidget {
     void lkartoraMouseMove();
     void FormMouseMove();
     void zeigestand();
+    void vomletztenClick();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
@@ -65,12 +62,18 @@ class TForm1 : public QWidget {
     bool liesein(Fremddatei fremd, const QString& datei);
     void uebernimmseitendateien();
 
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
     Felder feldtexte() const;
     void zeige(const Bild& bild);
     void fuellefelder(const Ansicht& sicht, const Felder& felder);
     void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
     void benenne();
+    void zugangsnamen();
     void verbindeereignisse();
     void handle(void (TForm1::*handler)());
     std::optional<int> gewaehlterqso() const;

@@ -4,7 +4,9 @@
 #include "files/journal.h"
 #include "files/logproben.h"
 #include "files/ordnertest.h"
+#ifdef Q_OS_LINUX
 #include "files/schreibschutz.h"
+#endif
 #include "files/seitendateien.h"
 #include "log/fehler.h"
 
@@ -139,6 +141,7 @@ class TestSeitendateien : public Ordnertest {
         QCOMPARE(inhalt("log/übernommen/LDK-alt-1-1.ADI"), QByteArray("zweite"));
         QCOMPARE(inhalt("log/übernommen/LDK-alt-1.ADI"), QByteArray("LDK-alt-1.ADI"));
 
+#ifdef Q_OS_LINUX
         QVERIFY(schreibe("log/LDK-neu-1.ADI", "neu"));
         std::optional<Schreibschutz> schutz;
         schutz.emplace("log");
@@ -146,6 +149,7 @@ class TestSeitendateien : public Ordnertest {
         QVERIFY_THROWS_EXCEPTION(EAFehler, legeuebernommen("log/LDK-neu-1.ADI"));
         schutz.reset();
         QCOMPARE(inhalt("log/LDK-neu-1.ADI"), QByteArray("neu"));
+#endif
     }
 };
 

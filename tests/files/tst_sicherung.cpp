@@ -4,7 +4,9 @@
 #include "files/logproben.h"
 #include "files/neuedatei.h"
 #include "files/ordnertest.h"
+#ifdef Q_OS_LINUX
 #include "files/schreibschutz.h"
+#endif
 #include "files/sicherung.h"
 
 #include <QDate>
@@ -138,17 +140,23 @@ class TestSicherung : public Ordnertest {
         QFETCH(QString, stoerung);
         QVERIFY(schreibe(logdatei, "A"));
         if (stoerung != "log") QVERIFY(QDir().mkdir("log/Sicherungen"));
-        std::optional<Schreibschutz> schutz;
         const Plattenaufrufe vorher = plattenaufrufe();
-        if (stoerung == "voll") {
-            plattenaufrufe().sync = [](int) { return errno = ENOSPC, -1; };
-        } else {
+        if (stoerung == "voll") plattenaufrufe().sync = [](int) { return errno = ENOSPC, -1; };
+#ifdef Q_OS_LINUX
+        std::optional<Schreibschutz> schutz;
+        if (stoerung != "voll") {
             schutz.emplace(stoerung);
             if (!schutz->gesetzt())
                 QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
         }
+#else
+        if (stoerung != "voll")
+            QSKIP("Einen Ordner, in den niemand schreiben darf, gibt es hier nur unter Linux");
+#endif
         const QString hinweis = sicherung::sicherungshinweis(logdatei, gelesen(), maerz);
+#ifdef Q_OS_LINUX
         schutz.reset();
+#endif
         plattenaufrufe() = vorher;
         QVERIFY2(hinweis.contains("Sicherung von „LDK.ADI“") && hinweis.contains("Sicherungen"),
                  qPrintable(hinweis));

@@ -14,10 +14,11 @@
 namespace {
 
 // Holds what the journal would be handed, one entry per write.
-class Mitschrift : public Logvermerk {
-  public:
+struct Mitschrift {
     std::vector<std::vector<Logaenderung>> schreibvorgaenge;
-    void vermerke(const std::vector<Logaenderung>& a) override { schreibvorgaenge.push_back(a); }
+    Logvermerk vermerk() {
+        return [this](const std::vector<Logaenderung>& a) { schreibvorgaenge.push_back(a); };
+    }
 };
 
 Felder qso(const QString& call) {
@@ -47,7 +48,7 @@ class TestEinlesung : public QObject {
         QsoListe alt;
         alt.append(qso("ALT1"));
         alt.append(qso("ALT2"));
-        log().uebernimm(std::move(alt), &mitschrift_);
+        log().uebernimm(std::move(alt), mitschrift_.vermerk());
     }
 
     void hin_und_zurueck() {
@@ -107,7 +108,7 @@ class TestEinlesung : public QObject {
         if (aenderung == "neuladen") {
             QsoListe l;
             l.append(qso("Y"));
-            log().uebernimm(std::move(l), &mitschrift_);
+            log().uebernimm(std::move(l), mitschrift_.vermerk());
         }
         QCOMPARE(verfallen.size(), 1);
         QVERIFY(!e.umkehrbar());
