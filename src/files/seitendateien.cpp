@@ -54,12 +54,13 @@ Seitendateien seitendateien(const QString& logdatei, const QStringList& rettungs
         QFile::remove(QDir(ordner).filePath(name));
     for (const char* zusatz : {"-alt", "-neu"})
         s.daneben << dateien(ordner, muster(stamm, zusatz, endung, false));
+    // The journals of crashed runs that a start set aside beside the log.
+    const QFileInfo journal(dateinamen::journal());
+    for (const char* zusatz : {"-beschaedigt", "-passt-nicht"})
+        s.daneben << dateien(ordner,
+                             muster(journal.completeBaseName(), zusatz, journal.suffix(), false));
     for (const char* zusatz : {"", "-neu"})
         s.abgebrochen << dateien(ordner, muster(stamm, zusatz, endung, true));
-    const QFileInfo journal(dateinamen::journal());
-    for (const char* zusatz : {"-passt-nicht", "-beschaedigt"})
-        s.journale << dateien(ordner,
-                              muster(journal.completeBaseName(), zusatz, journal.suffix(), false));
     for (const QString& o : rettungsordner) {
         for (const bool temporaer : {false, true})
             for (const QString& name : dateien(o, muster(stamm, "-Rettung", endung, temporaer)))
@@ -83,8 +84,6 @@ QString seitenhinweis(const QString& logdatei, const Seitendateien& dateien) {
                      .arg(aufgezaehlt(dateien.abgebrochen));
     if (!dateien.gerettet.isEmpty())
         teile << QStringLiteral("Gerettete Logs: %1.").arg(aufgezaehlt(dateien.gerettet));
-    if (!dateien.journale.isEmpty())
-        teile << QStringLiteral("Beiseitegelegte Journale: %1.").arg(aufgezaehlt(dateien.journale));
     teile << QStringLiteral(
         "Mit „Übernehmen …“ zeigt das Programm die QSOs jeder Datei und nimmt die "
         "fehlenden ins Log; danach kann die Datei in den Ordner „übernommen“ "
@@ -95,7 +94,7 @@ QString seitenhinweis(const QString& logdatei, const Seitendateien& dateien) {
 QStringList Seitendateien::alle(const QString& logdatei) const {
     const QDir ordner = QFileInfo(logdatei).dir();
     QStringList pfade;
-    for (const QStringList* liste : {&daneben, &abgebrochen, &journale})
+    for (const QStringList* liste : {&daneben, &abgebrochen})
         for (const QString& name : *liste) pfade << ordner.filePath(name);
     return pfade + gerettet;
 }

@@ -7,21 +7,18 @@
 
 // Files of this program that may hold QSOs which the log lacks: former logs
 // set aside beside it ("LDK-alt-1.ADI"), logs written beside it
-// ("LDK-neu-1.ADI"), rescue files in the rescue folders
-// ("LDK-Rettung-1.ADI"), what a run cut off by a kill or a crash left
-// under a temporary name ("LDK.ADI.a1B2c3"), and journals that did not fit
-// the log or came back damaged ("LDK-Journal-passt-nicht-1.KWJ"). No later start reads them, so
+// ("LDK-neu-1.ADI"), journals of crashed runs set aside beside it
+// ("LDK-Journal-beschaedigt-1.KWJ", "LDK-Journal-passt-nicht-1.KWJ"),
+// rescue files in the rescue folders ("LDK-Rettung-1.ADI"), and what a run
+// cut off by a kill or a crash left under a temporary name
+// ("LDK.ADI.a1B2c3"). No later start reads them, so
 // the start names them until the user has taken them in.
 struct Seitendateien {
     QStringList daneben;      // names in the log's folder
     QStringList abgebrochen;  // temporary names there, of a run cut off
     QStringList gerettet;     // paths in the rescue folders, the temporary ones too
-    QStringList journale;     // journals set aside in the log's folder
 
-    bool leer() const {
-        return daneben.isEmpty() && abgebrochen.isEmpty() && gerettet.isEmpty() &&
-               journale.isEmpty();
-    }
+    bool leer() const { return daneben.isEmpty() && abgebrochen.isEmpty() && gerettet.isEmpty(); }
     // Every file, as a path from the working folder, in the order named.
     QStringList alle(const QString& logdatei) const;
 };
