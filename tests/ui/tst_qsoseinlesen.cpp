@@ -17,10 +17,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 using namespace bediener;
 
@@ -63,8 +63,7 @@ Teinlesemeldung* meldung(const Testfenster& f) {
 class TestQsoseinlesen : public QObject {
     Q_OBJECT
 
-    QTemporaryDir ordner_;
-    QString vorher_;
+    std::optional<Arbeitsordner> ordner_;
     QByteArray heimvorher_;
 
     // Ctrl+I, the file's path typed and Enter, then Enter in the preview.
@@ -99,16 +98,15 @@ class TestQsoseinlesen : public QObject {
   private slots:
     // Rescue files are looked for in the home folder: it is the test's.
     void init() {
-        vorher_ = QDir::currentPath();
+        ordner_.emplace();
+        QVERIFY(ordner_->gut());
         heimvorher_ = qgetenv("HOME");
-        ordner_ = {};
-        QVERIFY(QDir::setCurrent(ordner_.path()));
-        qputenv("HOME", ordner_.path().toLocal8Bit());
+        qputenv("HOME", QDir::currentPath().toLocal8Bit());
         QVERIFY(schreibe("export.ADI", export_));
     }
     void cleanup() {
-        QDir::setCurrent(vorher_);
         qputenv("HOME", heimvorher_);
+        ordner_.reset();
     }
 
     void einlesen_und_zurueck() {
