@@ -6,7 +6,8 @@
 // capitals, USB and LSB, times with seconds, a band only as a frequency
 // now and then, and QSOs that the log holds already.
 //
-// Then the QSOs chosen are taken in through a session that journals to the
+// The window "QSOs einlesen" on the same file is timed to its first
+// picture. Then the QSOs chosen are taken in through a session that journals to the
 // disk, in one step, and a thousand of them once more one by one.
 //
 //   kweinlesen [EXPORT_QSOS [LOG_QSOS]]     defaults 100000 and 100000
@@ -17,10 +18,12 @@
 #include "files/logsitzung.h"
 #include "log/einlesung.h"
 #include "log/qsoliste.h"
+#include "ui/einlesefenster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
@@ -130,7 +133,9 @@ QByteArray export_(int n, QsoListe& log, int imlog) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The window is measured off any screen, painted into an image.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int n = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int lognr = argc > 2 ? std::atoi(argv[2]) : 100000;
     QTemporaryDir ordner;
@@ -162,6 +167,18 @@ int main(int argc, char** argv) {
     const Einlesevorschau v = pruefeeinlesen(std::move(qsos), log, ldkliste);
     const auto t4 = Uhrzeit::now();
 
+    // The window as Ctrl+I opens it, from reading the file to its first
+    // picture, the field of the district proposed by the window itself.
+    const auto f0 = Uhrzeit::now();
+    double fensterms = 0;
+    {
+        Teinlesefenster fenster(liesfremddatei(datei), QStringLiteral("fremd.adi"), log, ldkliste);
+        fenster.show();
+        const QPixmap bild = fenster.grab();
+        fensterms = ms(f0, Uhrzeit::now());
+        if (bild.isNull()) return 1;
+    }
+
     // Taking them in through a session that journals to the disk: the
     // whole choice in one step, and for comparison a thousand one by one.
     const int logzahl = log.count();
@@ -177,10 +194,10 @@ int main(int argc, char** argv) {
 
     std::printf(
         "saetze=%d log=%d felder=%zu lesen_ms=%.1f felder_ms=%.1f formen_ms=%.1f "
-        "pruefen_ms=%.1f vorschau_ms=%.1f uebernommen=%d uebernehmen_ms=%.1f "
+        "pruefen_ms=%.1f vorschau_ms=%.1f fenster_ms=%.1f uebernommen=%d uebernehmen_ms=%.1f "
         "einzeln_1000_ms=%.1f",
         fremd.saetze(), logzahl, felder.size(), ms(t0, t1), ms(t1, t2), ms(t2, t3), ms(t3, t4),
-        ms(t0, t4), einlesung.anzahl(), ms(t5, t6), ms(t6, t7));
+        ms(t0, t4), fensterms, einlesung.anzahl(), ms(t5, t6), ms(t6, t7));
     for (int s = 0; s < static_cast<int>(Einlesestatus::anzahl); ++s)
         std::printf(" %s=%d",
                     qPrintable(statustext(static_cast<Einlesestatus>(s)).replace(u' ', u'_')),
