@@ -31,13 +31,13 @@ QByteArray qso(const Paare& extra) {
                     {"TIME_ON", "1234"},
                     {"BAND", "20M"},
                     {"MODE", "SSB"}};
-    for (const auto& [name, wert] : extra) {
+    for (const auto& paar : extra) {
         auto da = std::find_if(felder.begin(), felder.end(),
-                               [&](const auto& f) { return qstrcmp(f.first, name) == 0; });
+                               [&](const auto& f) { return qstrcmp(f.first, paar.first) == 0; });
         if (da == felder.end())
-            felder.emplace_back(name, wert);
+            felder.push_back(paar);
         else
-            da->second = wert;
+            da->second = paar.second;
     }
     return satz(felder);
 }
