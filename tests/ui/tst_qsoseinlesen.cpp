@@ -41,16 +41,14 @@ const QByteArray export_ =
     "<CALL:6>DL1AAA <QSO_DATE:8>20230305 <TIME_ON:4>1234 <BAND:3>20M <MODE:3>LSB "
     "<LDK:3>K01 <EOR>\r\n";
 
-// Once a modal window of the type is up, the action runs on it; waits until
-// then, or fails after a while.
+// Once a modal window of the type is up, the action runs on it; looks
+// again every 10 ms, for two seconds at most.
 template <class Fenster>
-void sobald(const std::function<void(Fenster&)>& aktion) {
-    auto versuch = std::make_shared<std::function<void(int)>>();
-    *versuch = [aktion, versuch](int runde) {
+void sobald(const std::function<void(Fenster&)>& aktion, int runde = 0) {
+    QTimer::singleShot(runde == 0 ? 0 : 10, [aktion, runde] {
         if (auto* f = qobject_cast<Fenster*>(QApplication::activeModalWidget())) return aktion(*f);
-        if (runde < 200) QTimer::singleShot(10, [versuch, runde] { (*versuch)(runde + 1); });
-    };
-    QTimer::singleShot(0, [versuch] { (*versuch)(0); });
+        if (runde < 200) sobald<Fenster>(aktion, runde + 1);
+    });
 }
 
 Teinlesemeldung* meldung(const Testfenster& f) {
