@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -11,6 +12,14 @@ using Uhrzeit = std::chrono::steady_clock;
 
 inline double ms(Uhrzeit::time_point von, Uhrzeit::time_point bis) {
     return std::chrono::duration<double, std::milli>(bis - von).count();
+}
+
+// The CPU time of the whole process so far, user and system, of all threads.
+inline double cpums() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
 }
 
 int messelesen(const QStringList& argumente);
