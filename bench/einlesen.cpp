@@ -151,8 +151,8 @@ int main(int argc, char** argv) {
         const Qso q = erfunden(z, -i);
         log.append({q.call, q.ldk, "Ort", "01.02.2023", "12:34", "20 m", q.mode});
     }
-    QStringList ldkliste;
-    for (int i = 0; i < kreise; ++i) ldkliste << kreis(i) + QStringLiteral(";Kreis %1").arg(i);
+    Kreisliste ldkliste;
+    for (int i = 0; i < kreise; ++i) ldkliste.nimm(kreis(i) + QStringLiteral(";Kreis %1").arg(i));
 
     const auto t0 = Uhrzeit::now();
     const Fremddatei fremd = liesfremddatei(datei);
