@@ -163,6 +163,23 @@ struct Kindrechte {
 constexpr uid_t niemand = 65534;
 constexpr rlim_t adressraum = rlim_t(2) << 30;
 
+// The test program where another user may run it: the build folder may lie
+// below a home folder that only root may enter, such as /root.
+QString programmfuerniemand() {
+    static QTemporaryDir ordner;
+    static const QString programm = [] {
+        const QString ziel = ordner.filePath(QStringLiteral("kopie"));
+        const auto lesbar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (!QFile::setPermissions(ordner.path(), lesbar) ||
+            !QFile::copy(QCoreApplication::applicationFilePath(), ziel) ||
+            !QFile::setPermissions(ziel, lesbar))
+            return QString();
+        return ziel;
+    }();
+    return programm;
+}
+
 // One copy of the program in the folder, driven from here.
 class Kopie {
   public:
@@ -182,7 +199,9 @@ class Kopie {
         for (const QString& paar : umgebung)
             u.insert(paar.section('=', 0, 0), paar.section('=', 1));
         kind_.setProcessEnvironment(u);
-        kind_.start(QCoreApplication::applicationFilePath(), {"--kopie"});
+        kind_.start(
+            rechte.niemand ? programmfuerniemand() : QCoreApplication::applicationFilePath(),
+            {"--kopie"});
     }
     ~Kopie() {
         if (kind_.state() != QProcess::NotRunning) kind_.kill();
