@@ -1,5 +1,5 @@
 // kwmessung lesen FILE | schreiben FILE ZIEL | start | neuaufbau voll|suche|speichern FILE N
-//            | stand rechnen|fenster FILE N | liste FILE [TIMES]
+//            | stand rechnen|fenster FILE N | liste FILE [TIMES] | status FILE [TIMES]
 
 #include "messung.h"
 
@@ -17,9 +17,11 @@ int main(int argc, char** argv) {
     if (argumente.value(0) == u"schreiben" && argumente.size() == 3)
         return messeschreiben(argumente);
     if (argumente.value(0) == u"liste" && argumente.size() >= 2) return messeliste(argumente);
+    if (argumente.value(0) == u"status" && argumente.size() >= 2) return messestatus(argumente);
     std::fprintf(stderr,
                  "Aufruf: kwmessung lesen DATEI | schreiben DATEI ZIEL | start |"
                  " neuaufbau voll|suche|speichern DATEI WIEDERHOLUNGEN |"
-                 " stand rechnen|fenster DATEI WIEDERHOLUNGEN | liste DATEI [MAL]\n");
+                 " stand rechnen|fenster DATEI WIEDERHOLUNGEN | liste DATEI [MAL] |"
+                 " status DATEI [MAL]\n");
     return 2;
 }

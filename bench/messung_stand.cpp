@@ -16,10 +16,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// 500 districts: every code of the log, in the order found, then new ones
-// up to the full number, which stay missing.
 QStringList kreisliste(const QsoListe& qsos, int kreise) {
     QStringList liste;
     QSet<QString> gesehen;
@@ -33,6 +29,8 @@ QStringList kreisliste(const QsoListe& qsos, int kreise) {
     for (int i = 0; liste.size() < kreise; ++i) liste.append(QStringLiteral("ZZ%1;Neu").arg(i));
     return liste;
 }
+
+namespace {
 
 double median(std::vector<double> werte) {
     std::sort(werte.begin(), werte.end());

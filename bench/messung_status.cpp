@@ -1,0 +1,81 @@
+// The award status while typing, on a big log: each key press in "LDK" or
+// choice of a band or mode asks for the status of the text typed so far.
+// Timed alone per key press; the index it reads is built once after the
+// reading and then only told of each change, which is timed too.
+
+#include "check/kreisstatus.h"
+#include "files/adifdatei.h"
+#include "log/kreisindex.h"
+#include "messung.h"
+#include "text/auswahllisten.h"
+
+#include <cstdio>
+
+namespace {
+
+struct Taste {
+    QString ldk;
+    QString band;
+    QString mode;
+};
+
+// Every code of the list typed key by key, and one that is in no list,
+// while band and mode go through the form's items, "-" included.
+std::vector<Taste> tasten(const QStringList& liste) {
+    std::vector<Taste> t;
+    QStringList codes;
+    for (const QString& zeile : liste) codes.append(zeile.section(u';', 0, 0));
+    codes.append(QStringLiteral("XX99"));
+    for (qsizetype c = 0; c < codes.size(); ++c) {
+        const QString& band = baender().at(c % baender().size());
+        const QString& mode = modes().at(c / baender().size() % modes().size());
+        for (qsizetype n = 1; n <= codes[c].size(); ++n)
+            t.push_back({codes[c].left(n), band, mode});
+    }
+    return t;
+}
+
+Felder neues(int i, const QString& ldk) {
+    return {
+        QStringLiteral("DL%1NEU").arg(i), ldk, "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"};
+}
+
+}  // namespace
+
+int messestatus(const QStringList& argumente) {
+    const int mal = argumente.value(2, QStringLiteral("20")).toInt();
+    QsoListe qsos;
+    ladeqsos(qsos, argumente.at(1));
+    const QStringList liste = kreisliste(qsos, 400);
+    Kreisindex index(qsos);
+    const auto von = Uhrzeit::now();
+    index.baue();
+    const double baue = ms(von, Uhrzeit::now());
+
+    const std::vector<Taste> folge = tasten(liste);
+    int gearbeitet = 0;
+    const Zeiten taste = miss(mal * int(folge.size()), [&](int i) {
+        const Taste& t = folge[size_t(i) % folge.size()];
+        const Kreisstatus s = kreisstatus(t.ldk, t.band, t.mode, liste, index);
+        gearbeitet += s.art == Statusart::wiederholung;
+    });
+    // Each change as the list tells it; a removal that takes the first QSO
+    // of a pair makes the index look for the next one.
+    const QString code = liste.first().section(u';', 0, 0);
+    const Zeiten neu = miss(mal, [&](int i) {
+        qsos.append(neues(i, code));
+        index.aendere(Aenderung::neu, qsos.count() - 1, qsos.read(qsos.count() - 1));
+    });
+    const Zeiten loeschen = miss(mal, [&](int) {
+        const int stelle = index.paare(code).front().erster;
+        const TQSO weg = qsos.read(stelle);
+        qsos.remove(stelle);
+        index.aendere(Aenderung::geloescht, stelle, weg);
+    });
+    std::printf(
+        "qsos=%d tasten=%d wiederholungen=%d baue_ms=%.3f status_ms=%.5f status_p99_ms=%.5f"
+        " status_max_ms=%.5f neu_max_ms=%.5f loeschen_ms=%.4f loeschen_max_ms=%.4f\n",
+        qsos.count(), int(folge.size()) * mal, gearbeitet, baue, taste.median, taste.p99,
+        taste.hoechstens, neu.hoechstens, loeschen.median, loeschen.hoechstens);
+    return 0;
+}
