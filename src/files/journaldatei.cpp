@@ -53,8 +53,9 @@ std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gel
         meldungen.push_back(ungeschuetzt(fehler));
         return meldungen;
     }
-    qsos.beobachte(
-        [this](Aenderung art, int index, const TQSO& qso) { vermerke(art, index, qso); });
+    qsos.beobachte([this](Aenderung art, int index, const TQSO& qso, const TQSO&) {
+        vermerke(art, index, qso);
+    });
     return meldungen;
 }
 

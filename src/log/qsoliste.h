@@ -10,9 +10,10 @@
 #include <functional>
 
 // A change that the list has taken: the QSO now at index, or for a removal
-// the QSO that was there.
+// the QSO that was there; for an overwrite, vorher is the QSO it replaced.
 enum class Aenderung { neu, geaendert, geloescht };
-using Listenbeobachter = std::function<void(Aenderung, int index, const TQSO& qso)>;
+using Listenbeobachter =
+    std::function<void(Aenderung, int index, const TQSO& qso, const TQSO& vorher)>;
 
 // The numbers of a QSO's seven texts in the vorrat, in the order of Felder,
 // and its qsonummer.
@@ -56,6 +57,7 @@ class QsoListe {
     // has taken it; not of the bulk append of a reading. Goes with the list
     // when it is moved.
     void beobachte(Listenbeobachter beobachter) { beobachter_ = std::move(beobachter); }
+    const Listenbeobachter& beobachter() const { return beobachter_; }
 
   private:
     void pruefeindex(int i) const;

@@ -176,7 +176,9 @@ class TestJournal : public QObject {
         qsos.append({"DA0OLD", "K09", "Alt", "01.01.2020", "00:00", "2 m", "FM"});
         QsoListe erwartet = qsos;
         std::vector<Journaleintrag> e;
-        erwartet.beobachte([&](Aenderung art, int i, const TQSO& q) { e.push_back({art, i, q}); });
+        erwartet.beobachte([&](Aenderung art, int i, const TQSO& q, const TQSO&) {
+            e.push_back({art, i, q});
+        });
         erwartet.append({"DL1AB", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
         erwartet.append({"DK2CD", "K02", "Ort", "01.02.2023", "12:35", "40 m", "CW"});
         erwartet.overwrite(2, {"DK2CE", "K03", "Ort", "01.02.2023", "12:35", "40 m", "CW"});

@@ -109,7 +109,7 @@ class TestQsoListe : public QObject {
     void beobachter() {
         QsoListe l = liste({"A", "B"});
         QStringList gehoert;
-        l.beobachte([&](Aenderung art, int i, const TQSO& q) {
+        l.beobachte([&](Aenderung art, int i, const TQSO& q, const TQSO&) {
             QCOMPARE(l.count(), art == Aenderung::geloescht ? 2 : 3);
             gehoert << QStringLiteral("%1 %2 %3").arg(int(art)).arg(i).arg(q.call);
         });
