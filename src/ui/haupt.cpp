@@ -4,6 +4,7 @@
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
 #include "ui/schmalauswahl.h"
+#include "ui/statusanzeige.h"
 #include "ui/tastenauswahl.h"
 
 #include <QApplication>
@@ -182,6 +183,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     liste = new Listenmodell(qsos, this);
     baueoberflaeche();
     verbindeereignisse();
+    hoereindex();
 }
 
 TForm1::~TForm1() = default;
@@ -217,6 +219,8 @@ void TForm1::baueoberflaeche() {
     lkreiswimpel->setGeometry(571, 17, 76, 22);
     lkreiswimpel->setCursor(Qt::PointingHandCursor);
     lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
+    lstatus = new Statusanzeige(this);
+    lstatus->setObjectName(QStringLiteral("lstatus"));
 
     for (QLineEdit* grossbuchstaben : {ecall, eldk})
         grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));

@@ -2,6 +2,7 @@
 
 #include "files/adifdatei.h"
 #include "log/eingabemodus.h"
+#include "log/kreisindex.h"
 #include "log/listenmodell.h"
 #include "log/qsoliste.h"
 
@@ -17,6 +18,7 @@ class QPushButton;
 class QTableView;
 class Journal;
 class Startlesung;
+class Statusanzeige;
 class Tstandfenster;
 struct Bild;
 
@@ -51,12 +53,16 @@ class TForm1 : public QWidget {
     QPushButton* btnloeschen;
     // Over the caption "Kreiswimpel" of the picture; it paints nothing.
     QLabel* lkreiswimpel;
+    // What the typed district, band and mode would bring to the award.
+    Statusanzeige* lstatus;
 
     // The log list, the reference list and the entry state.
     QsoListe qsos;
     QStringList ldkliste;
     Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
     Eingabestand eingabe;
+    // The districts, bands and modes of the log, for the status while typing.
+    Kreisindex kreisindex{qsos};
     Listenmodell* liste;
     // The journal of the session; none: the run is not journalled.
     Journal* journal = nullptr;
@@ -81,6 +87,7 @@ class TForm1 : public QWidget {
     void lkartoraMouseMove();
     void FormMouseMove();
     void zeigestand();
+    void zeigestatus();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
@@ -96,5 +103,6 @@ class TForm1 : public QWidget {
     void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
     void verbindeereignisse();
+    void hoereindex();
     void handle(void (TForm1::*handler)());
 };

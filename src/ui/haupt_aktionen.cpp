@@ -122,6 +122,7 @@ void TForm1::zeige(const Bild& bild) {
     btnb1->setText(bild.ansicht.knopf);
     zeigeliste(bild.zeilen);
     setzefokus(*this, bild.fokus);
+    zeigestatus();
 }
 
 void TForm1::aktualisieren(const QString& b1) {

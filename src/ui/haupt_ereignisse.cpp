@@ -48,6 +48,10 @@ void TForm1::verbindeereignisse() {
     lkartora->setAttribute(Qt::WA_NoMousePropagation);
     // A field takes no more than its maximum; what a paste brings beyond it
     // would be cut off without a word.
+    connect(eldk, &QLineEdit::textChanged, this, [this] { handle(&TForm1::zeigestatus); });
+    for (QComboBox* auswahl : {eband, emode})
+        connect(auswahl, &QComboBox::currentTextChanged, this,
+                [this] { handle(&TForm1::zeigestatus); });
     for (QLineEdit* feld : {ecall, eldk, estandort, edatum, ezeit})
         connect(feld, &QLineEdit::inputRejected, this, [feld] {
             zeigehinweisbox(QStringLiteral("Das Feld nimmt höchstens %1 Zeichen auf; was darüber "

@@ -61,9 +61,12 @@ void TForm1::FormCreate(Startlesung& lesung) {
     geschuetzt([&] { ldkliste = lesung.ldkliste(); });
     geschuetzt([&] { logstand = lesung.log(qsos); });
     if (journal) {
+        qsos.beobachte({});  // the journal is told first
         for (const Journalmeldung& meldung : journal->beginne(qsos, logstand)) melde(meldung);
         journal->beiausfall([](const Journalmeldung& meldung) { melde(meldung); });
+        hoereindex();
     }
+    kreisindex.baue();
     geschuetzt([this] { aktualisieren(QString()); });
     geschuetzt([] {
         const QString log = dateinamen::logdatei();

@@ -1,0 +1,206 @@
+#include "bediener.h"
+
+#include <QAccessible>
+#include <QTest>
+
+using namespace bediener;
+
+namespace {
+
+const QColor gruen{0, 122, 0};
+const QColor rot{192, 0, 0};
+const QColor navy{0, 0, 128};
+
+// K01 worked on 20 m in CW and on 40 m in SSB.
+const QList<TQSO> k01log{{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "CW"},
+                         {0, "DK2XY", "K01", "Usingen", "03.04.2024", "08:15", "40 m", "SSB"},
+                         {0, "DF3ZZ", "K01", "Usingen", "05.06.2024", "09:00", "20 m", "CW"}};
+
+QLabel* status(const TForm1& f) {
+    return f.findChild<QLabel*>("lstatus");
+}
+
+// What the status shows: nothing while hidden.
+QString gezeigt(const TForm1& f) {
+    const QLabel* l = status(f);
+    return l && l->isVisible() ? l->text() : QString();
+}
+
+// The entry's district, band and mode, with the keys.
+void tippeein(TForm1& f, const QString& ldk, const QString& band, const QString& mode) {
+    SCHRITT(schreibe(f.eldk, ldk));
+    SCHRITT(waehle(f.eband, band));
+    waehle(f.emode, mode);
+}
+
+}  // namespace
+
+class TestStatusanzeige : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        // A blinking cursor would make two pictures of one window differ.
+        QApplication::setCursorFlashTime(0);
+    }
+
+    void beimtippen_data() {
+        QTest::addColumn<QString>("ldk");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("grund");
+        QTest::newRow("nichts gewählt") << "K01"
+                                        << "-"
+                                        << "-"
+                                        << "K01: gearbeitet auf 20 m (CW), 40 m (SSB)" << navy;
+        QTest::newRow("Wiederholung")
+            << "K01"
+            << "20 m"
+            << "CW"
+            << "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023" << rot;
+        QTest::newRow("klein getippt")
+            << "k01"
+            << "20 m"
+            << "CW"
+            << "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023" << rot;
+        QTest::newRow("neuer Mode") << "K01"
+                                    << "20 m"
+                                    << "SSB"
+                                    << "K01: neuer Mode auf 20 m" << gruen;
+        QTest::newRow("neues Band") << "K01"
+                                    << "80 m"
+                                    << "CW"
+                                    << "K01: neues Band (bisher 20 m, 40 m)" << gruen;
+        QTest::newRow("neuer Kreis") << "K02"
+                                     << "20 m"
+                                     << "CW"
+                                     << "K02: neuer Kreis" << gruen;
+        QTest::newRow("nicht in der Liste") << "X9"
+                                            << "20 m"
+                                            << "CW"
+                                            << "X9: nicht in der Kreisliste" << navy;
+    }
+    // The text follows each key and choice, is the label's accessible name,
+    // and its panel has the colour of its kind.
+    void beimtippen() {
+        QFETCH(QString, ldk);
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(QString, text);
+        QFETCH(QColor, grund);
+        TForm1 f;
+        QVERIFY(starte(f, k01log));
+        QVERIFY(status(f));
+        SCHRITT(tippeein(f, ldk, band, mode));
+        QCOMPARE(gezeigt(f), text);
+        QCOMPARE(status(f)->accessibleName(), text);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(status(f));
+        QVERIFY(zugang);
+        QCOMPARE(zugang->text(QAccessible::Name), text);
+        const QImage bild = f.grab().toImage();
+        const QPoint ecke = status(f)->geometry().topLeft() + QPoint(1, 1);
+        QCOMPARE(bild.pixelColor(ecke), grund);
+        // Within the strip beside "weitere Programme", clear of every control.
+        QVERIFY(QRect(176, 508, 305, 31).contains(status(f)->geometry()));
+        QVERIFY(!status(f)->geometry().intersects(f.btnweitere->geometry()));
+        QVERIFY(!status(f)->geometry().intersects(f.lkartora->geometry()));
+    }
+
+    // The status is a key ahead of the check: one letter less, and the
+    // code is another.
+    void jedetaste() {
+        TForm1 f;
+        QVERIFY(starte(f, k01log));
+        SCHRITT(waehle(f.eband, "20 m"));
+        SCHRITT(waehle(f.emode, "CW"));
+        SCHRITT(klick(f.eldk));
+        const QStringList erwartet{"K: nicht in der Kreisliste", "K0: nicht in der Kreisliste",
+                                   "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023"};
+        for (int i = 0; i < 3; ++i) {
+            SCHRITT(tippe(QString("k01").at(i)));
+            QCOMPARE(gezeigt(f), erwartet[i]);
+        }
+        SCHRITT(taste(Qt::Key_Backspace));
+        QCOMPARE(gezeigt(f), erwartet[1]);
+        SCHRITT(taste(Qt::Key_Backspace));
+        SCHRITT(taste(Qt::Key_Backspace));
+        QCOMPARE(gezeigt(f), QString());
+    }
+
+    // The log's changes reach the status: the entry just saved is a
+    // repeat, and after its deletion it is new again; a change that moves a
+    // QSO to another band takes its pair along.
+    void folgtdemlog() {
+        TForm1 f;
+        QVERIFY(starte(f));
+        const Eingabe e{"DL1ABC", "K02", "Bad Homburg", "01.02.2023", "12:34", "20 m", "CW"};
+        SCHRITT(gibein(f, e));
+        QCOMPARE(gezeigt(f), "K02: neuer Kreis");
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(f.qsos.count(), 1);
+        QCOMPARE(gezeigt(f), QString());  // the fields are empty again
+        SCHRITT(tippeein(f, "K02", "20 m", "CW"));
+        QCOMPARE(gezeigt(f), "K02 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023");
+
+        klickzeile(f, 1);
+        SCHRITT(bediene(f, f.btnaendern));
+        SCHRITT(waehle(f.eband, "40 m"));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(f.qsos.read(0).band, "40 m");
+        SCHRITT(tippeein(f, "K02", "20 m", "CW"));
+        QCOMPARE(gezeigt(f), "K02: neues Band (bisher 40 m)");
+
+        klickzeile(f, 1);
+        SCHRITT(bediene(f, f.btnloeschen));
+        QCOMPARE(f.qsos.count(), 0);
+        SCHRITT(tippeein(f, "K02", "20 m", "CW"));
+        QCOMPARE(gezeigt(f), "K02: neuer Kreis");
+    }
+
+    // A change shows a QSO of the log, a search no QSO at all: neither has
+    // a status, whatever is typed; back in a new entry it is there again.
+    void nurbeimneueintrag() {
+        TForm1 f;
+        QVERIFY(starte(f, k01log));
+        SCHRITT(tippeein(f, "K01", "20 m", "CW"));
+        QVERIFY(!gezeigt(f).isEmpty());
+        klickzeile(f, 1);
+        SCHRITT(bediene(f, f.btnaendern));
+        QCOMPARE(f.eldk->text(), "K01");
+        QCOMPARE(gezeigt(f), QString());
+        SCHRITT(tippeein(f, "K02", "40 m", "SSB"));
+        QCOMPARE(gezeigt(f), QString());
+        SCHRITT(bediene(f, f.lsuchen));
+        QCOMPARE(f.btnb1->text(), "suchen");
+        SCHRITT(tippeein(f, "K01", "20 m", "CW"));
+        QCOMPARE(gezeigt(f), QString());
+        SCHRITT(bediene(f, f.btnb1));  // lists the matches, then a new entry
+        QCOMPARE(f.btnb1->text(), "Speichern");
+        SCHRITT(tippeein(f, "K01", "20 m", "CW"));
+        QCOMPARE(gezeigt(f), "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023");
+    }
+
+    // With "LDK" empty the window is what it was before the status came:
+    // the strip is the bare window, and not a pixel of the status is left
+    // once the code is gone.
+    void leerwiezuvor() {
+        TForm1 f;
+        QVERIFY(starte(f, k01log));
+        SCHRITT(klick(f.eldk));
+        const QImage vorher = f.grab().toImage();
+        for (int y = 508; y < 538; ++y)
+            for (int x = 176; x < 480; ++x)
+                if (vorher.pixelColor(x, y) != f.palette().color(QPalette::Window))
+                    QFAIL(qPrintable(QString("%1,%2").arg(x).arg(y)));
+        SCHRITT(tippe("K01"));
+        QVERIFY(!gezeigt(f).isEmpty());
+        QVERIFY(f.grab().toImage() != vorher);
+        SCHRITT(taste(Qt::Key_A, Qt::ControlModifier));
+        SCHRITT(taste(Qt::Key_Delete));
+        QCOMPARE(gezeigt(f), QString());
+        QCOMPARE(f.grab().toImage(), vorher);
+    }
+};
+
+QTEST_MAIN(TestStatusanzeige)
+#include "tst_statusanzeige.moc"
