@@ -1,6 +1,10 @@
 #include "bediener.h"
+#include "files/journaldatei.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace bediener;
@@ -25,6 +29,26 @@ QString gezeigt(const TForm1& f) {
     const QLabel* l = status(f);
     return l && l->isVisible() ? l->text() : QString();
 }
+
+bool schreibedatei(const QString& name, const QByteArray& bytes) {
+    QFile datei(name);
+    return datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size();
+}
+
+// One run of the program in the working folder, with its journal, up to
+// the first view; it ends without a word, as a crashed one does.
+struct Lauf {
+    Journal journal{QStringLiteral("LDK-Journal.KWJ"), QStringLiteral("LDK.ADI")};
+    TForm1 f;
+    Meldung beginne() {
+        f.journal = &journal;
+        const Meldung m = mitmeldung(f, [this] { f.FormCreate(); });
+        f.show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f)) QTest::qFail("kein Fenster", __FILE__, __LINE__);
+        return m;
+    }
+};
 
 // The entry's district, band and mode, with the keys.
 void tippeein(TForm1& f, const QString& ldk, const QString& band, const QString& mode) {
@@ -178,6 +202,44 @@ class TestStatusanzeige : public QObject {
         QCOMPARE(f.btnb1->text(), "Speichern");
         SCHRITT(tippeein(f, "K01", "20 m", "CW"));
         QCOMPARE(gezeigt(f), "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023");
+    }
+
+    // The index is built once the start has read the log and replayed the
+    // journal a crashed run left, and it hears each change after the
+    // journal.
+    void nachdemstart() {
+        QTemporaryDir ordner;
+        const QString vorher = QDir::currentPath();
+        const QByteArray heim = qgetenv("HOME");
+        QVERIFY(QDir::setCurrent(ordner.path()));
+        qputenv("HOME", ordner.path().toLocal8Bit());
+        const auto zurueck = qScopeGuard([&] {
+            QDir::setCurrent(vorher);
+            qputenv("HOME", heim);
+        });
+        QVERIFY(schreibedatei("LDKLISTE.CSV", "K01;Eins\r\nK02;Zwei\r\n"));
+        QVERIFY(schreibedatei("LDK.ADI",
+                              "<CALL:6>DL1ABC <LDK:3>K01 <QTH:3>Ort <QSO_DATE:8>20230201 "
+                              "<TIME_ON:4>1234 <BAND:3>20m <MODE:2>CW <EOR>\r\n"));
+        {
+            Lauf lauf;
+            QVERIFY(!lauf.beginne().gezeigt);
+            QCOMPARE(lauf.f.qsos.count(), 1);
+            SCHRITT(tippeein(lauf.f, "K01", "20 m", "CW"));
+            QCOMPARE(gezeigt(lauf.f), "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023");
+            SCHRITT(
+                gibein(lauf.f, {"DK2XY", "K02", "Usingen", "03.04.2024", "08:15", "40 m", "SSB"}));
+            QCOMPARE(gezeigt(lauf.f), "K02: neuer Kreis");
+            SCHRITT(bediene(lauf.f, lauf.f.btnb1));
+            QVERIFY(lauf.journal.intakt());
+            SCHRITT(tippeein(lauf.f, "K02", "40 m", "SSB"));
+            QCOMPARE(gezeigt(lauf.f), "K02 auf 40 m SSB schon gearbeitet: DK2XY am 03.04.2024");
+        }
+        Lauf danach;
+        QVERIFY(danach.beginne().gezeigt);  // the word on the crashed run
+        QCOMPARE(danach.f.qsos.count(), 2);
+        SCHRITT(tippeein(danach.f, "K02", "40 m", "SSB"));
+        QCOMPARE(gezeigt(danach.f), "K02 auf 40 m SSB schon gearbeitet: DK2XY am 03.04.2024");
     }
 
     // With "LDK" empty the window is what it was before the status came:
