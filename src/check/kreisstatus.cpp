@@ -45,18 +45,26 @@ QStringList modesauf(const std::vector<Kreispaar>& paare, const QString& band) {
     return sortiert(m, moderang);
 }
 
-// anfang, the items joined by ", ", ende; as many items as fit.
+// anfang, the items joined by ", ", ende; as many items as fit. More items
+// never make a shorter text, so the number is searched by halves: each
+// look costs a layout of the text.
 QString aufzaehlung(const QString& anfang, const QStringList& teile, const QString& ende,
                     const Passtpruefung& passt) {
     const QString ganz = anfang + teile.join(u", ") + ende;
     if (!passt || passt(ganz)) return ganz;
-    QString text;
-    for (qsizetype n = teile.size() - 1; n >= 0; --n) {
-        const QStringList vorn = teile.first(n);
-        text = anfang + vorn.join(u", ") + QString::fromUtf16(n > 0 ? u", …" : u"…") + ende;
-        if (passt(text)) break;
+    const auto gekuerzt = [&](qsizetype n) {
+        return anfang + teile.first(n).join(u", ") + QString::fromUtf16(n > 0 ? u", …" : u"…") +
+               ende;
+    };
+    qsizetype passen = 0;  // gekuerzt(0) is taken even when it does not fit
+    for (qsizetype bis = teile.size() - 1; passen < bis;) {
+        const qsizetype mitte = (passen + bis + 1) / 2;
+        if (passt(gekuerzt(mitte)))
+            passen = mitte;
+        else
+            bis = mitte - 1;
     }
-    return text;
+    return gekuerzt(passen);
 }
 
 QString gearbeitet(const QString& code, const std::vector<Kreispaar>& paare,

@@ -41,6 +41,8 @@ Statusanzeige::Statusanzeige(QWidget* eltern) : QLabel(eltern) {
 
 bool Statusanzeige::passt(const QString& text) const {
     const QRect platz(0, 0, streifen.width() - 2 * innenrand, streifen.height());
+    // Wider than two lines in one: no need to lay it out.
+    if (fontMetrics().horizontalAdvance(text) > 2 * platz.width()) return false;
     const QRect noetig = fontMetrics().boundingRect(platz, Qt::TextWordWrap, text);
     return noetig.width() <= platz.width() && noetig.height() <= platz.height();
 }
