@@ -25,6 +25,11 @@ struct Zeiten {
     double hoechstens = 0;
 };
 
+inline Zeiten zeitenaus(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], t[t.size() * 99 / 100], t.back()};
+}
+
 template <class Aktion>
 Zeiten miss(int mal, Aktion&& aktion) {
     std::vector<double> t;
@@ -33,8 +38,7 @@ Zeiten miss(int mal, Aktion&& aktion) {
         aktion(i);
         t.push_back(ms(von, Uhrzeit::now()));
     }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t[t.size() * 99 / 100], t.back()};
+    return zeitenaus(std::move(t));
 }
 
 // A district list of so many lines: every code of the log in the order
@@ -48,3 +52,4 @@ int messeneuaufbau(int argc, char** argv);
 int messestand(int argc, char** argv);
 int messeliste(const QStringList& argumente);
 int messestatus(const QStringList& argumente);
+int messestatusfenster(int argc, char** argv);

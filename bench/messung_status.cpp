@@ -1,15 +1,25 @@
 // The award status while typing, on a big log: each key press in "LDK" or
 // choice of a band or mode asks for the status of the text typed so far.
-// Timed alone per key press; the index it reads is built once after the
-// reading and then only told of each change, which is timed too.
+// Timed alone per key press, in the core and in the window; the index it
+// reads is built once after the reading and then only told of each change,
+// which is timed too.
 
+#include "app/skalierung.h"
 #include "check/kreisstatus.h"
 #include "files/adifdatei.h"
 #include "log/kreisindex.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
+#include "ui/haupt.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleFactory>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -77,5 +87,55 @@ int messestatus(const QStringList& argumente) {
         " status_max_ms=%.5f neu_max_ms=%.5f loeschen_ms=%.4f loeschen_max_ms=%.4f\n",
         qsos.count(), int(folge.size()) * mal, gearbeitet, baue, taste.median, taste.p99,
         taste.hoechstens, neu.hoechstens, loeschen.median, loeschen.hoechstens);
+    return 0;
+}
+
+// The same keys sent to the window's "LDK" field, offscreen: from the key
+// event until the status panel has painted its new text. Band and mode are
+// chosen, untimed, before each code's first key.
+int messestatusfenster(int argc, char** argv) {
+    if (argc < 3) return 2;
+    const int mal = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    ohneskalierung();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm1 form;
+    ladeqsos(form.qsos, QString::fromLocal8Bit(argv[2]));
+    form.ldkliste = kreisliste(form.qsos, 400);
+    form.kreisindex.baue();
+    form.aktualisieren(QString());
+    form.show();
+    QCoreApplication::processEvents();
+    auto* status = form.findChild<QLabel*>(QStringLiteral("lstatus"));
+    if (!status) return 1;
+
+    const std::vector<Taste> folge = tasten(form.ldkliste);
+    std::vector<double> zeiten;
+    for (int runde = 0; runde < mal; ++runde) {
+        for (const Taste& t : folge) {
+            if (t.ldk.size() == 1) {
+                form.eldk->clear();
+                form.eband->setCurrentText(t.band);
+                form.emode->setCurrentText(t.mode);
+            }
+            const QChar zeichen = t.ldk.back();
+            QKeyEvent druck(QEvent::KeyPress, zeichen.toUpper().unicode(), Qt::NoModifier,
+                            QString(zeichen));
+            QKeyEvent los(QEvent::KeyRelease, zeichen.toUpper().unicode(), Qt::NoModifier,
+                          QString(zeichen));
+            const auto von = Uhrzeit::now();
+            QApplication::sendEvent(form.eldk, &druck);
+            QApplication::sendEvent(form.eldk, &los);
+            status->repaint();
+            zeiten.push_back(ms(von, Uhrzeit::now()));
+        }
+    }
+    const Zeiten z = zeitenaus(std::move(zeiten));
+    std::printf(
+        "qsos=%d tasten=%d fenster_ms=%.4f fenster_p99_ms=%.4f fenster_max_ms=%.4f"
+        " letzter=\"%s\"\n",
+        form.qsos.count(), int(folge.size()) * mal, z.median, z.p99, z.hoechstens,
+        status->text().toUtf8().constData());
     return 0;
 }
