@@ -7,6 +7,7 @@
 #include <vector>
 
 class QsoListe;
+class TForm1;
 
 // One figure of the benchmark, measured in a process of its own so that its
 // peak memory is its own. Each prints its figures as "name=value" pairs.
@@ -44,6 +45,9 @@ Zeiten miss(int mal, Aktion&& aktion) {
 // A district list of so many lines: every code of the log in the order
 // found, then new ones up to the full number, which stay missing.
 QStringList kreisliste(const QsoListe& qsos, int kreise);
+// The main window with the log read from the file and such a list, as
+// after the start: the index built, the first view shown.
+void fuelle(TForm1& form, const QString& datei, int kreise);
 
 int messelesen(const QStringList& argumente);
 int messeschreiben(const QStringList& argumente);

@@ -30,6 +30,13 @@ QStringList kreisliste(const QsoListe& qsos, int kreise) {
     return liste;
 }
 
+void fuelle(TForm1& form, const QString& datei, int kreise) {
+    ladeqsos(form.qsos, datei);
+    form.ldkliste = kreisliste(form.qsos, kreise);
+    form.kreisindex.baue();
+    form.aktualisieren(QString());
+}
+
 namespace {
 
 double median(std::vector<double> werte) {
@@ -52,9 +59,7 @@ int messestand(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
-    ladeqsos(form.qsos, QString::fromLocal8Bit(argv[3]));
-    form.ldkliste = kreisliste(form.qsos, 500);
-    form.aktualisieren(QString());
+    fuelle(form, QString::fromLocal8Bit(argv[3]), 500);
 
     std::vector<double> zeiten;
     QString summe;

@@ -101,10 +101,7 @@ int messestatusfenster(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     TForm1 form;
-    ladeqsos(form.qsos, QString::fromLocal8Bit(argv[2]));
-    form.ldkliste = kreisliste(form.qsos, 400);
-    form.kreisindex.baue();
-    form.aktualisieren(QString());
+    fuelle(form, QString::fromLocal8Bit(argv[2]), 400);
     form.show();
     QCoreApplication::processEvents();
     auto* status = form.findChild<QLabel*>(QStringLiteral("lstatus"));
