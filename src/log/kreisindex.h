@@ -39,8 +39,6 @@ class Kreisindex {
     // code that no QSO carries.
     const std::vector<Kreispaar>& paare(const QString& code) const;
     const QsoListe& qsos() const { return qsos_; }
-    // Every district code the log holds.
-    QList<QString> codes() const { return kreise_.keys(); }
 
   private:
     void nimm(const TQSO& qso, int index);

@@ -25,20 +25,20 @@ Paarliste neugerechnet(const QsoListe& qsos) {
     return p;
 }
 
+// Few values, so that pairs are shared, lost and found again; two codes and
+// a band differ from others only by case or a blank.
+const QStringList ldk{"K01", "K02", "k01", "K01 ", "X99", ""};
+
+// The pairs of every code the QSOs may carry.
 Paarliste vomindex(const Kreisindex& index) {
     Paarliste p;
-    for (const QString& ldk : index.codes()) {
-        if (index.paare(ldk).empty()) p.insert(ldk + "|(leer)", {-1, 0});
-        for (const Kreispaar& k : index.paare(ldk))
-            p.insert(schluessel(ldk, k.band, k.mode), {k.erster, k.anzahl});
-    }
+    for (const QString& code : ldk)
+        for (const Kreispaar& k : index.paare(code))
+            p.insert(schluessel(code, k.band, k.mode), {k.erster, k.anzahl});
     return p;
 }
 
-// Few values, so that pairs are shared, lost and found again; two codes and
-// a band differ from others only by case or a blank.
 Felder zufallsqso(QRandomGenerator& zufall) {
-    static const QStringList ldk{"K01", "K02", "k01", "K01 ", "X99", ""};
     static const QStringList baender{"20 m", "40 m", "20 M"};
     static const QStringList modes{"CW", "SSB", "PSK31"};
     const auto von = [&](const QStringList& l) { return l[zufall.bounded(int(l.size()))]; };
