@@ -1,12 +1,8 @@
 #include "app/programmende.h"
 
-#include "files/dateinamen.h"
-#include "files/dateistand.h"
-#include "files/dateistreuwert.h"
-#include "files/laufende.h"
-#include "files/rettung.h"
-#include "ui/endmeldungen.h"
+#include "files/logsitzung.h"
 #include "ui/haupt.h"
+#include "ui/meldungsbox.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,24 +15,15 @@ namespace {
 
 Programmende* aktiv = nullptr;
 
-void melde(const std::vector<Endmeldung>& meldungen) {
-    for (const Endmeldung& meldung : meldungen) {
-        const auto* fehler = std::get_if<EAFehler>(&meldung);
-        const QString text = fehler ? fehler->text() : std::get<QString>(meldung);
-        std::fprintf(stderr, "Kreiswimpel: %s\n", text.toLocal8Bit().constData());
-    }
+void melde(const std::vector<Meldung>& meldungen) {
+    for (const Meldung& meldung : meldungen)
+        std::fprintf(stderr, "Kreiswimpel: %s\n", meldung.text.toLocal8Bit().constData());
     std::fflush(stderr);
-}
-
-bool hatfehler(const std::vector<Endmeldung>& meldungen) {
-    for (const Endmeldung& meldung : meldungen)
-        if (std::holds_alternative<EAFehler>(meldung)) return true;
-    return false;
 }
 
 }  // namespace
 
-Programmende::Programmende(TForm1& form) : form_(form) {
+Programmende::Programmende(TForm1& form, Logsitzung& sitzung) : form_(form), sitzung_(sitzung) {
     aktiv = this;
     form_.installEventFilter(this);
     qApp->installEventFilter(this);
@@ -72,7 +59,7 @@ void Programmende::beenden() {
     if (erledigt_) return;
     if (!fenstergeschlossen_) return ohneanzeige();
     erledigt_ = true;
-    zeigeendmeldungen(unterwegs_);
+    zeigemeldungen(unterwegs_);
     form_.FormDestroy();
 }
 
@@ -81,33 +68,9 @@ void Programmende::beenden() {
 // the user closes the window.
 void Programmende::sitzungssicherung(QSessionManager&) {
     if (erledigt_) return;
-    std::vector<Endmeldung> meldungen = schreibelog();
+    std::vector<Meldung> meldungen = sitzung_.sichere();
     melde(meldungen);
-    for (Endmeldung& meldung : meldungen) unterwegs_.push_back(std::move(meldung));
-}
-
-// After a rewrite without error the file holds this run's log in our own
-// form, so that a later end does not set it aside once more, and the
-// journal goes on from that file: a crash later must not find a journal
-// whose head names the file as it was at start.
-std::vector<Endmeldung> Programmende::schreibelog() {
-    const QString datei = dateinamen::logdatei();
-    std::vector<Endmeldung> meldungen =
-        schliesselog(form_.qsos, form_.logstand, datei, rettungsordner());
-    if (hatfehler(meldungen)) return meldungen;
-    form_.logstand.stand = Dateistand::von(datei);
-    form_.logstand.vollstaendig = true;
-    form_.logstand.eigeneform = true;
-    if (!form_.journal) return meldungen;
-    try {
-        form_.logstand.streuwert = dateistreuwert(datei);
-    } catch (const EAFehler& fehler) {
-        meldungen.emplace_back(fehler);
-        return meldungen;
-    }
-    if (const auto meldung = form_.journal->beginneneu(form_.logstand))
-        meldungen.emplace_back(meldung->text);
-    return meldungen;
+    for (Meldung& meldung : meldungen) unterwegs_.push_back(std::move(meldung));
 }
 
 void Programmende::beiexit() {
@@ -119,5 +82,5 @@ void Programmende::beiexit() {
 void Programmende::ohneanzeige() {
     if (erledigt_) return;
     erledigt_ = true;
-    melde(beendelauf(form_.qsos, form_.logstand, form_.journal).meldungen);
+    melde(sitzung_.beende().meldungen);
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <vector>
 
+class Logsitzung;
 class QSessionManager;
 class TForm1;
 
@@ -21,7 +22,7 @@ class TForm1;
 class Programmende : public QObject {
     Q_OBJECT
   public:
-    explicit Programmende(TForm1& form);
+    Programmende(TForm1& form, Logsitzung& sitzung);
     ~Programmende() override;
 
     // From now on, an exit() of the process (which Qt calls when the display
@@ -43,16 +44,16 @@ class Programmende : public QObject {
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
-    std::vector<Endmeldung> schreibelog();
     void ohneanzeige();
     static void beiexit();
 
     TForm1& form_;
+    Logsitzung& sitzung_;
     Signalrohr rohr_;
     bool erledigt_ = false;
     bool fenstergeschlossen_ = false;
     bool vonaussen_ = false;
     // Told on the error output while nobody was there; shown once more in
     // boxes when the user closes the window later.
-    std::vector<Endmeldung> unterwegs_;
+    std::vector<Meldung> unterwegs_;
 };

@@ -2,7 +2,7 @@
 
 #include "app/programmende.h"
 #include "files/dateinamen.h"
-#include "files/journaldatei.h"
+#include "files/logsitzung.h"
 #include "files/sperre.h"
 #include "ui/haupt.h"
 
@@ -10,11 +10,10 @@
 #include <QMessageBox>
 
 int programmlauf(Startlesung& lesung) {
-    // Before the window, so that it outlives every change of the list.
-    Journal journal(dateinamen::journal(), dateinamen::logdatei());
-    TForm1 form;
-    form.journal = &journal;
-    Programmende ende(form);
+    // Before the window, so that it outlives every view of it.
+    Logsitzung sitzung(dateinamen::journal());
+    TForm1 form(sitzung);
+    Programmende ende(form, sitzung);
     form.FormCreate(lesung);
     form.show();
     ende.wacheueberexit();

@@ -3,7 +3,7 @@
 #include "check/pruefung.h"
 #include "check/wiegeschrieben.h"
 #include "log/listung.h"
-#include "log/qsoliste.h"
+#include "log/logbuch.h"
 
 namespace {
 
@@ -12,58 +12,58 @@ Felder felderaus(const TQSO& q) {
 }
 
 // The check's code; when it is not 0, nothing has changed.
-int speichere(const Eingabestand& e, QsoListe& qsos, const QStringList& ldkliste) {
-    const int code = pruefefelder(e.schnappschuss, e.B1, qsos, ldkliste);
+int speichere(const Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
+    const int code = pruefefelder(e.schnappschuss, e.B1, log.qsos(), ldkliste);
     if (code != 0) return code;
     const Felder gespeichert = wiegeschrieben(e.schnappschuss);
     if (e.B1 == u"Speichern")
-        qsos.append(gespeichert);
+        log.append(gespeichert);
     else
-        qsos.overwrite(e.qsonummer, gespeichert);
+        log.overwrite(e.qsonummer, gespeichert);
     return 0;
 }
 
 }  // namespace
 
-Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, QsoListe& qsos,
+Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Logbuch& log,
                   const QStringList& ldkliste) {
     e.B1 = B1;
     e.schnappschuss = getippt;
     Bild bild;
     if (mitspeichern(e.B1, e.modus)) {
-        bild.fehler = speichere(e, qsos, ldkliste);
+        bild.fehler = speichere(e, log, ldkliste);
         if (bild.fehler != 0) return bild;
     }
     bild.ansicht = ansicht(e.modus);
-    if (e.modus == Modus::loeschen) qsos.remove(e.qsonummer);
-    if (bild.ansicht.felderausqso) bild.felder = felderaus(qsos.read(e.qsonummer));
-    bild.zeilen = listung(qsos, e.B1, e.schnappschuss);
+    if (e.modus == Modus::loeschen) log.remove(e.qsonummer);
+    if (bild.ansicht.felderausqso) bild.felder = felderaus(log.read(e.qsonummer));
+    bild.zeilen = listung(log.qsos(), e.B1, e.schnappschuss);
     bild.fokus = fokusnach(e.modus, e.B1);
     return bild;
 }
 
-Bild klickb1(Eingabestand& e, const QString& knopf, const Felder& getippt, QsoListe& qsos,
+Bild klickb1(Eingabestand& e, const QString& knopf, const Felder& getippt, Logbuch& log,
              const QStringList& ldkliste) {
     e.modus = modusnachb1(e.modus);
-    return aktualisiere(e, knopf, getippt, qsos, ldkliste);
+    return aktualisiere(e, knopf, getippt, log, ldkliste);
 }
 
-Bild klicksuchen(Eingabestand& e, const QString& knopf, const Felder& getippt, QsoListe& qsos,
+Bild klicksuchen(Eingabestand& e, const QString& knopf, const Felder& getippt, Logbuch& log,
                  const QStringList& ldkliste) {
     e.modus = Modus::suchen;
-    return aktualisiere(e, knopf, getippt, qsos, ldkliste);
+    return aktualisiere(e, knopf, getippt, log, ldkliste);
 }
 
-Bild klickaendern(Eingabestand& e, int qsonummer, const Felder& getippt, QsoListe& qsos,
+Bild klickaendern(Eingabestand& e, int qsonummer, const Felder& getippt, Logbuch& log,
                   const QStringList& ldkliste) {
     e.qsonummer = qsonummer;
     e.modus = Modus::aendern;
-    return aktualisiere(e, QString(), getippt, qsos, ldkliste);
+    return aktualisiere(e, QString(), getippt, log, ldkliste);
 }
 
-Bild klickloeschen(Eingabestand& e, int qsonummer, const Felder& getippt, QsoListe& qsos,
+Bild klickloeschen(Eingabestand& e, int qsonummer, const Felder& getippt, Logbuch& log,
                    const QStringList& ldkliste) {
     e.qsonummer = qsonummer;
     e.modus = Modus::loeschen;
-    return aktualisiere(e, QString(), getippt, qsos, ldkliste);
+    return aktualisiere(e, QString(), getippt, log, ldkliste);
 }

@@ -6,10 +6,11 @@
 #include <QStringList>
 #include <vector>
 
-class QsoListe;
+class Logbuch;
 
 // One rebuild of the entry area, apart from any window: what a click on one
-// of its buttons does to the entry state and the log.
+// of its buttons does to the entry state and the log. The log is changed
+// through the Logbuch, so that its record and its listeners hear of it.
 
 // What the window shows after a rebuild. When the check refused the entry,
 // fehler holds its code and nothing else is to be shown: the fields keep
@@ -29,17 +30,17 @@ struct Bild {
 // entry where the mode asks for it (a new QSO under "Speichern", the chosen
 // one overwritten under "OK"), deletes the chosen QSO in the delete mode,
 // and lists the log or the search result.
-Bild aktualisiere(Eingabestand& eingabe, const QString& B1, const Felder& getippt, QsoListe& qsos,
+Bild aktualisiere(Eingabestand& eingabe, const QString& B1, const Felder& getippt, Logbuch& log,
                   const QStringList& ldkliste);
 
 // The clicks of the entry area: each sets the mode (and the chosen QSO)
 // and rebuilds. knopf is the main button's caption at the click.
-Bild klickb1(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, QsoListe& qsos,
+Bild klickb1(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, Logbuch& log,
              const QStringList& ldkliste);
-Bild klicksuchen(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, QsoListe& qsos,
+Bild klicksuchen(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, Logbuch& log,
                  const QStringList& ldkliste);
 // qsonummer: a list index that the caller has checked against the log.
-Bild klickaendern(Eingabestand& eingabe, int qsonummer, const Felder& getippt, QsoListe& qsos,
+Bild klickaendern(Eingabestand& eingabe, int qsonummer, const Felder& getippt, Logbuch& log,
                   const QStringList& ldkliste);
-Bild klickloeschen(Eingabestand& eingabe, int qsonummer, const Felder& getippt, QsoListe& qsos,
+Bild klickloeschen(Eingabestand& eingabe, int qsonummer, const Felder& getippt, Logbuch& log,
                    const QStringList& ldkliste);

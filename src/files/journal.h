@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/logbuch.h"
 #include "log/qsoliste.h"
 
 #include <QByteArray>

@@ -42,8 +42,8 @@ QByteArray liesalles(const QString& datei) {
 Journal::Journal(QString journaldatei, QString logdatei)
     : datei_(std::move(journaldatei)), logname_(QFileInfo(logdatei).fileName()), journal_(datei_) {}
 
-std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gelesen) {
-    std::vector<Journalmeldung> meldungen;
+std::vector<Meldung> Journal::beginne(QsoListe& qsos, const Logstand& gelesen) {
+    std::vector<Meldung> meldungen;
     try {
         if (QFileInfo::exists(datei_))
             uebernimm(qsos, gelesen, meldungen);
@@ -51,17 +51,12 @@ std::vector<Journalmeldung> Journal::beginne(QsoListe& qsos, const Logstand& gel
             legean(kopfvon(gelesen), {});
     } catch (const EAFehler& fehler) {
         meldungen.push_back(ungeschuetzt(fehler));
-        return meldungen;
     }
-    qsos.beobachte([this](Aenderung art, int index, const TQSO& qso, const TQSO&) {
-        vermerke(art, index, qso);
-    });
     return meldungen;
 }
 
 // A journal found at start is one of a run that did not end normally.
-void Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen,
-                        std::vector<Journalmeldung>& meldungen) {
+void Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Meldung>& meldungen) {
     const Journalkopf jetzt = kopfvon(gelesen);
     const Journalinhalt inhalt = liesjournal(liesalles(datei_));
     const QString name = QFileInfo(datei_).fileName();
@@ -72,38 +67,42 @@ void Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen,
             return legean(jetzt, {});
         case Journalinhalt::Kopf::beschaedigt:
             meldungen.push_back(
-                {true, anfang + QStringLiteral("Sein Journal „%1“ ist beschädigt; es wurde nichts "
-                                               "daraus übernommen.")
-                                    .arg(name)});
+                {Schwere::fehler,
+                 anfang + QStringLiteral("Sein Journal „%1“ ist beschädigt; es wurde nichts "
+                                         "daraus übernommen.")
+                              .arg(name)});
             return legeneu(jetzt, {}, u"-beschaedigt", meldungen.back());
         case Journalinhalt::Kopf::gut:
             break;
     }
     if (!gelesen.vollstaendig || !inhalt.kopf.passtzu(jetzt)) {
         meldungen.push_back(
-            {true, anfang + QStringLiteral("Sein Journal „%1“ gehört nicht zu „%2“, wie die Datei "
-                                           "jetzt ist (sie wurde seitdem anders geändert oder "
-                                           "nicht ganz gelesen); es wurde nichts daraus "
-                                           "übernommen.")
-                                .arg(name, logname_)});
+            {Schwere::fehler,
+             anfang + QStringLiteral("Sein Journal „%1“ gehört nicht zu „%2“, wie die Datei "
+                                     "jetzt ist (sie wurde seitdem anders geändert oder "
+                                     "nicht ganz gelesen); es wurde nichts daraus "
+                                     "übernommen.")
+                          .arg(name, logname_)});
         return legeneu(jetzt, {}, u"-passt-nicht", meldungen.back());
     }
     const int n = wendean(qsos, inhalt.eintraege);
     if (inhalt.beschaedigtbei == 0 && n == int(inhalt.eintraege.size())) {
         if (n > 0)
             meldungen.push_back(
-                {false, anfang + QStringLiteral("Aus dem Journal „%1“ wurden %2 wiederhergestellt; "
-                                                "sie stehen in der Liste und kommen beim Beenden "
-                                                "in „%3“.")
-                                     .arg(name, anzahl(n), logname_)});
+                {Schwere::hinweis,
+                 anfang + QStringLiteral("Aus dem Journal „%1“ wurden %2 wiederhergestellt; "
+                                         "sie stehen in der Liste und kommen beim Beenden "
+                                         "in „%3“.")
+                              .arg(name, anzahl(n), logname_)});
         return schreibeweiter(inhalt.gutelaenge, n);
     }
     meldungen.push_back(
-        {true, anfang + QStringLiteral("Aus dem Journal „%1“ wurden %2 wiederhergestellt; sein "
-                                       "Eintrag %3 ist beschädigt, er und alle danach wurden "
-                                       "nicht übernommen.")
-                            .arg(name, anzahl(n))
-                            .arg(inhalt.beschaedigtbei != 0 ? inhalt.beschaedigtbei : n + 1)});
+        {Schwere::fehler,
+         anfang + QStringLiteral("Aus dem Journal „%1“ wurden %2 wiederhergestellt; sein "
+                                 "Eintrag %3 ist beschädigt, er und alle danach wurden "
+                                 "nicht übernommen.")
+                      .arg(name, anzahl(n))
+                      .arg(inhalt.beschaedigtbei != 0 ? inhalt.beschaedigtbei : n + 1)});
     legeneu(jetzt, {inhalt.eintraege.begin(), inhalt.eintraege.begin() + n}, u"-beschaedigt",
             meldungen.back());
 }
@@ -111,17 +110,21 @@ void Journal::uebernimm(QsoListe& qsos, const Logstand& gelesen,
 // The journal found is kept aside as it is, and the user told where; this
 // run's journal begins with what was taken over from it.
 void Journal::legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
-                      const char16_t* zusatz, Journalmeldung& meldung) {
+                      const char16_t* zusatz, Meldung& meldung) {
     const QString weg = legebeiseite(zusatz);
     meldung.text += QStringLiteral(" Es liegt unverändert als „%1“ im Ordner.").arg(ort(weg));
     legean(kopf, eintraege);
 }
 
-void Journal::vermerke(Aenderung art, int index, const TQSO& qso) {
+void Journal::vermerke(const std::vector<Logaenderung>& aenderungen) {
     if (!intakt()) return;
     try {
-        schreibe(eintragzeile(nummer_ + 1, Journaleintrag{art, index, qso}));
-        ++nummer_;
+        QByteArray bytes;
+        int nummer = nummer_;
+        for (const Logaenderung& a : aenderungen)
+            bytes += eintragzeile(++nummer, Journaleintrag{a.art, a.index, a.qso});
+        schreibe(bytes);
+        nummer_ = nummer;
     } catch (const EAFehler& fehler) {
         // The change stays in the list, and the log file takes it at the
         // end; from here on a crash would lose it, and the user must know.
@@ -171,18 +174,19 @@ QString Journal::legebeiseite(const char16_t* zusatz) {
                        info.completeBaseName() + QString::fromUtf16(zusatz), info.suffix());
 }
 
-Journalmeldung Journal::ungeschuetzt(const EAFehler& fehler) const {
-    return {true,
+Meldung Journal::ungeschuetzt(const EAFehler& fehler) const {
+    return {Schwere::fehler,
             QStringLiteral("%1. Das Journal „%2“ kann nicht geschrieben werden: dieser Lauf ist "
                            "nicht gegen einen Absturz geschützt. Was ab jetzt eingetragen, "
                            "geändert oder gelöscht wird, steht erst beim Beenden in „%3“.")
-                .arg(fehler.text(), QFileInfo(datei_).fileName(), logname_)};
+                .arg(fehler.text(), QFileInfo(datei_).fileName(), logname_),
+            fehler.systemcode()};
 }
 
 // Truncated before the new head is written: a crash in between leaves a
 // journal without a head, which holds no change, beside a log file that
 // holds them all.
-std::optional<Journalmeldung> Journal::beginneneu(const Logstand& geschrieben) {
+std::optional<Meldung> Journal::beginneneu(const Logstand& geschrieben) {
     if (!eigenes_) return std::nullopt;
     journal_.close();
     intakt_ = false;

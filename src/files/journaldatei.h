@@ -3,6 +3,7 @@
 #include "files/adifdatei.h"
 #include "files/journal.h"
 #include "log/fehler.h"
+#include "log/meldung.h"
 
 #include <QFile>
 #include <QString>
@@ -10,17 +11,11 @@
 #include <optional>
 #include <vector>
 
-// A message for the user: an error, or a hint.
-struct Journalmeldung {
-    bool fehler = false;
-    QString text;
-};
-
 // The journal file of the session beside the log file. Every change that
 // the log list takes is in it, on the disk, before the window shows it; a
 // run that ends normally removes it once the log file holds the list, so a
 // journal found at start is one of a run that crashed.
-class Journal {
+class Journal : public Logvermerk {
   public:
     Journal(QString journaldatei, QString logdatei);
     Journal(const Journal&) = delete;
@@ -28,15 +23,17 @@ class Journal {
 
     // At start, after the log file was read into the list: replays a
     // journal that a crashed run left, when it fits the log file as read;
-    // sets one aside that does not. Then opens the journal of this run and
-    // writes every further change of the list into it, for as long as this
-    // object lives. Returns what the user must be told.
-    std::vector<Journalmeldung> beginne(QsoListe& qsos, const Logstand& gelesen);
+    // sets one aside that does not. Then opens the journal of this run,
+    // which the log hands every further change. Returns what the user must
+    // be told.
+    std::vector<Meldung> beginne(QsoListe& qsos, const Logstand& gelesen);
+
+    // The changes, in one write, on the disk when it returns. Once a write
+    // fails, the journal takes nothing more, and beiausfall is told.
+    void vermerke(const std::vector<Logaenderung>& aenderungen) override;
 
     // Called once, at the first change that can no longer be written.
-    void beiausfall(std::function<void(const Journalmeldung&)> melder) {
-        melder_ = std::move(melder);
-    }
+    void beiausfall(std::function<void(const Meldung&)> melder) { melder_ = std::move(melder); }
 
     // Every change of this run is on the disk.
     bool intakt() const { return eigenes_ && intakt_; }
@@ -52,18 +49,17 @@ class Journal {
     // that file, so that a crash later replays onto it only what came
     // after. When that fails, the run is no longer protected, and the
     // message says so.
-    std::optional<Journalmeldung> beginneneu(const Logstand& geschrieben);
+    std::optional<Meldung> beginneneu(const Logstand& geschrieben);
 
   private:
-    void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Journalmeldung>& meldungen);
+    void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Meldung>& meldungen);
     void legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
-                 const char16_t* zusatz, Journalmeldung& meldung);
-    void vermerke(Aenderung art, int index, const TQSO& qso);
+                 const char16_t* zusatz, Meldung& meldung);
     void schreibe(const QByteArray& bytes);
     void legean(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege);
     void schreibeweiter(qsizetype laenge, int eintraege);
     QString legebeiseite(const char16_t* zusatz);
-    Journalmeldung ungeschuetzt(const EAFehler& fehler) const;
+    Meldung ungeschuetzt(const EAFehler& fehler) const;
 
     const QString datei_;
     const QString logname_;
@@ -71,5 +67,5 @@ class Journal {
     int nummer_ = 0;
     bool eigenes_ = false;
     bool intakt_ = false;
-    std::function<void(const Journalmeldung&)> melder_;
+    std::function<void(const Meldung&)> melder_;
 };

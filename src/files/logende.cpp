@@ -36,7 +36,7 @@ class Ende {
     Ende(const QsoListe& qsos, const QString& datei, const QString& journal)
         : qsos_(qsos), info_(datei), name_(info_.fileName()), journal_(journal) {}
 
-    std::vector<Endmeldung> meldungen;
+    std::vector<Meldung> meldungen;
     Verbleib verbleib = Verbleib::nirgends;
 
     // Runs a step; its I/O error is told, and the caller goes on.
@@ -46,7 +46,7 @@ class Ende {
             schritt();
             return true;
         } catch (const EAFehler& fehler) {
-            meldungen.emplace_back(fehler);
+            meldungen.push_back(Meldung::aus(fehler));
             return false;
         }
     }
@@ -56,10 +56,9 @@ class Ende {
         if (!versuche([&] { neu = schreibeneu(qsos_, info_.path(), stamm(u"-neu")); }))
             return false;
         verbleib = Verbleib::daneben;
-        meldungen.emplace_back(
-            QStringLiteral("„%1“ konnte nicht beiseitegelegt werden und bleibt, wie sie war. "
-                           "Das Log dieses Laufs (%2) steht in „%3“.")
-                .arg(name_, anzahl(qsos_.count()), QFileInfo(neu).fileName()));
+        sage(QStringLiteral("„%1“ konnte nicht beiseitegelegt werden und bleibt, wie sie war. "
+                            "Das Log dieses Laufs (%2) steht in „%3“.")
+                 .arg(name_, anzahl(qsos_.count()), QFileInfo(neu).fileName()));
         return true;
     }
 
@@ -72,39 +71,37 @@ class Ende {
             QString pfad;
             if (versuche([&] { pfad = schreibeneu(qsos_, o, stamm(u"-Rettung")); })) {
                 verbleib = Verbleib::rettung;
-                meldungen.emplace_back(
-                    QStringLiteral("Das Log dieses Laufs (%1) wurde in „%2“ gesichert. „%3“ ist "
-                                   "unverändert.%4")
-                        .arg(anzahl(qsos_.count()), QDir::toNativeSeparators(pfad), name_, kopie));
+                sage(QStringLiteral("Das Log dieses Laufs (%1) wurde in „%2“ gesichert. „%3“ ist "
+                                    "unverändert.%4")
+                         .arg(anzahl(qsos_.count()), QDir::toNativeSeparators(pfad), name_, kopie));
                 return;
             }
         }
         if (!journal_.isEmpty()) {
-            meldungen.emplace_back(
-                QStringLiteral("Das Log dieses Laufs konnte nirgends gespeichert werden. „%1“ ist "
-                               "unverändert; was seit dem Start eingetragen, geändert oder "
-                               "gelöscht wurde, steht im Journal „%2“, und der nächste Start "
-                               "übernimmt es.%3")
-                    .arg(name_, QFileInfo(journal_).fileName(), kopie));
+            sage(QStringLiteral("Das Log dieses Laufs konnte nirgends gespeichert werden. „%1“ ist "
+                                "unverändert; was seit dem Start eingetragen, geändert oder "
+                                "gelöscht wurde, steht im Journal „%2“, und der nächste Start "
+                                "übernimmt es.%3")
+                     .arg(name_, QFileInfo(journal_).fileName(), kopie));
             return;
         }
-        meldungen.emplace_back(
-            QStringLiteral("Das Log dieses Laufs konnte nirgends gespeichert werden; was seit dem "
-                           "Start eingetragen, geändert oder gelöscht wurde, ist verloren. „%1“ "
-                           "ist unverändert.%2")
-                .arg(name_, kopie));
+        sage(QStringLiteral("Das Log dieses Laufs konnte nirgends gespeichert werden; was seit dem "
+                            "Start eingetragen, geändert oder gelöscht wurde, ist verloren. „%1“ "
+                            "ist unverändert.%2")
+                 .arg(name_, kopie));
     }
 
     void beiseitegelegt(Beiseitegrund grund, const QString& alt) {
-        meldungen.emplace_back(
-            QStringLiteral("%1. Damit nichts verloren geht, liegt die bisherige Datei jetzt als "
-                           "„%2“ daneben; „%3“ enthält das Log dieses Laufs (%4), ein QSO je "
-                           "Zeile.")
-                .arg(grundtext(grund, name_), QFileInfo(alt).fileName(), name_,
-                     anzahl(qsos_.count())));
+        sage(QStringLiteral("%1. Damit nichts verloren geht, liegt die bisherige Datei jetzt als "
+                            "„%2“ daneben; „%3“ enthält das Log dieses Laufs (%4), ein QSO je "
+                            "Zeile.")
+                 .arg(grundtext(grund, name_), QFileInfo(alt).fileName(), name_,
+                      anzahl(qsos_.count())));
     }
 
   private:
+    void sage(QString text) { meldungen.push_back({Schwere::hinweis, std::move(text)}); }
+
     QString stamm(const char16_t* zusatz) const {
         return info_.completeBaseName() + QString::fromUtf16(zusatz);
     }
@@ -117,8 +114,8 @@ class Ende {
 
 }  // namespace
 
-std::vector<Endmeldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
-                                     const QString& datei, const QStringList& rettungsordner) {
+std::vector<Meldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
+                                  const QString& datei, const QStringList& rettungsordner) {
     return beendelog(qsos, gelesen, datei, rettungsordner).meldungen;
 }
 

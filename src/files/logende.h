@@ -1,16 +1,11 @@
 #pragma once
 
 #include "files/adifdatei.h"
-#include "log/fehler.h"
+#include "log/meldung.h"
 
 #include <QString>
 #include <QStringList>
-#include <variant>
 #include <vector>
-
-// What the user is told at the end of a run, in this order: an I/O error,
-// or a German hint that says which file holds what.
-using Endmeldung = std::variant<EAFehler, QString>;
 
 // Rewrites the log file from the log list at the end of a run, so that
 // nothing is lost. The former file is first set aside when the rewrite would
@@ -18,15 +13,16 @@ using Endmeldung = std::variant<EAFehler, QString>;
 // the log list goes to a new file beside it. A rewrite that fails leaves the
 // former file as it was and writes the log list to a rescue file in the
 // first of the rescue folders that takes it. Every error on the way is
-// reported, none ends the sequence.
-std::vector<Endmeldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
-                                     const QString& datei, const QStringList& rettungsordner);
+// reported, none ends the sequence. The messages come in order: each I/O
+// error as an error, then a hint that says which file holds what.
+std::vector<Meldung> schliesselog(const QsoListe& qsos, const Logstand& gelesen,
+                                  const QString& datei, const QStringList& rettungsordner);
 
 // Where the log list of the run went.
 enum class Verbleib { logdatei, daneben, rettung, nirgends };
 
 struct Logende {
-    std::vector<Endmeldung> meldungen;
+    std::vector<Meldung> meldungen;
     Verbleib verbleib = Verbleib::nirgends;
 };
 

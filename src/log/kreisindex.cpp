@@ -55,21 +55,21 @@ void Kreisindex::baue() {
     for (size_t p = 0; p < paare.size(); ++p) kreise_[ldk[p]].push_back(std::move(paare[p]));
 }
 
-void Kreisindex::aendere(Aenderung art, int index, const TQSO& qso, const TQSO& vorher) {
-    switch (art) {
+void Kreisindex::aendere(const Logaenderung& a) {
+    switch (a.art) {
         case Aenderung::neu:
-            return nimm(qso, index);
+            return nimm(a.qso, a.index);
         case Aenderung::geaendert:
-            if (gleichepaar(qso, vorher)) return;
+            if (gleichepaar(a.qso, a.vorher)) return;
             // The new QSO stands at index already: the next of the old pair
             // can only come behind it.
-            gib(vorher, index, index + 1);
-            return nimm(qso, index);
+            gib(a.vorher, a.index, a.index + 1);
+            return nimm(a.qso, a.index);
         case Aenderung::geloescht:
             for (auto it = kreise_.begin(); it != kreise_.end(); ++it)
                 for (Kreispaar& p : it.value())
-                    if (p.erster > index) --p.erster;
-            return gib(qso, index, index);
+                    if (p.erster > a.index) --p.erster;
+            return gib(a.qso, a.index, a.index);
     }
     throw Bereichsfehler();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log/logbuch.h"
 #include "log/qsoliste.h"
 
 #include <QHash>
@@ -31,9 +32,7 @@ class Kreisindex {
     explicit Kreisindex(const QsoListe& qsos) : qsos_(qsos) {}
 
     void baue();
-    // qso: the QSO now at index, or for a removal the one that was there;
-    // vorher: for an overwrite, the QSO it replaced.
-    void aendere(Aenderung art, int index, const TQSO& qso, const TQSO& vorher = {});
+    void aendere(const Logaenderung& aenderung);
 
     // The pairs of a district in the order they were first met; none for a
     // code that no QSO carries.

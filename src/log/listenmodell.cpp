@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
-Listenmodell::Listenmodell(const QsoListe& qsos, QObject* parent)
-    : QAbstractTableModel(parent), qsos_(qsos) {}
+Listenmodell::Listenmodell(const Logbuch& log, QObject* parent)
+    : QAbstractTableModel(parent), qsos_(log.qsos()) {
+    connect(&log, &Logbuch::veraendert, this, &Listenmodell::neugemalt);
+    connect(&log, &Logbuch::neugeladen, this, &Listenmodell::neugemalt);
+}
+
+void Listenmodell::neugemalt() {
+    emit dataChanged(index(0, 0), index(zeilen_ - 1, spalten - 1));
+}
 
 // Rows are rewritten in place and only the rows beyond the shorter of the two
 // listings come or go, as the cells of a string grid are rewritten: a reset
 // would cost the view its current row, its selection and its scroll position.
 void Listenmodell::zeige(std::vector<int> rownums) {
     rownums_ = std::move(rownums);
-    emit dataChanged(index(0, 0), index(zeilen_ - 1, spalten - 1));
+    neugemalt();
     const int nachher = std::max(mindestzeilen, listenzeilen());
     if (nachher > zeilen_) {
         beginInsertRows({}, zeilen_, nachher - 1);
@@ -21,7 +28,6 @@ void Listenmodell::zeige(std::vector<int> rownums) {
         zeilen_ = nachher;
         endRemoveRows();
     }
-    emit gezeigt();
 }
 
 void Listenmodell::setzekopf(const QStringList& texte) {

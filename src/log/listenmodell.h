@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/qsoliste.h"
+#include "log/logbuch.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -9,14 +9,16 @@
 // The list grid's contents: a row map from grid rows to list indices over the
 // log list. The grid shows at least 999 QSO rows below its header, as many
 // more as a listing needs; a rebuild replaces the map and costs nothing per
-// cell, since cells are read from the log list when they are painted.
+// cell, since cells are read from the log list when they are painted. A
+// change of the log repaints the rows; which QSOs they list only a rebuild
+// decides.
 class Listenmodell : public QAbstractTableModel {
     Q_OBJECT
   public:
     static constexpr int spalten = 8;
     static constexpr int mindestzeilen = 999;
 
-    explicit Listenmodell(const QsoListe& qsos, QObject* parent = nullptr);
+    explicit Listenmodell(const Logbuch& log, QObject* parent = nullptr);
 
     // Replaces the listing: the list indices of the QSOs of rows 1, 2, ...
     // The rows both listings have are changed, not replaced.
@@ -36,12 +38,9 @@ class Listenmodell : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  signals:
-    // After every listing: each change of the log ends in one, so a view
-    // of the whole log follows the log by it.
-    void gezeigt();
-
   private:
+    void neugemalt();
+
     const QsoListe& qsos_;
     std::vector<int> rownums_;
     int zeilen_ = mindestzeilen;  // the rows the view knows of

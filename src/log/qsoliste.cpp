@@ -25,7 +25,6 @@ Qsokennungen QsoListe::kennungen(const Felder& f) {
 
 void QsoListe::append(Felder f) {
     qsos_.push_back(kennungen(f));
-    if (beobachter_) beobachter_(Aenderung::neu, count() - 1, read(count() - 1), {});
 }
 
 // The other list's texts have numbers of its own vorrat: each is taken into
@@ -47,20 +46,12 @@ void QsoListe::append(QsoListe&& weitere) {
 
 void QsoListe::overwrite(int i, const Felder& f) {
     pruefeindex(i);
-    const TQSO vorher = beobachter_ ? read(i) : TQSO();
     const qint32 nummer = qsos_[i].qsonummer;
     qsos_[i] = kennungen(f);
     qsos_[i].qsonummer = nummer;
-    if (beobachter_) beobachter_(Aenderung::geaendert, i, read(i), vorher);
 }
 
 void QsoListe::remove(int i) {
     pruefeindex(i);
-    if (!beobachter_) {
-        qsos_.erase(i);
-        return;
-    }
-    const TQSO weg = read(i);
     qsos_.erase(i);
-    beobachter_(Aenderung::geloescht, i, weg, {});
 }

@@ -7,13 +7,6 @@
 
 #include <QStringView>
 #include <array>
-#include <functional>
-
-// A change that the list has taken: the QSO now at index, or for a removal
-// the QSO that was there; for an overwrite, vorher is the QSO it replaced.
-enum class Aenderung { neu, geaendert, geloescht };
-using Listenbeobachter =
-    std::function<void(Aenderung, int index, const TQSO& qso, const TQSO& vorher)>;
 
 // The numbers of a QSO's seven texts in the vorrat, in the order of Felder,
 // and its qsonummer.
@@ -53,17 +46,10 @@ class QsoListe {
     // Room is made piece by piece; kept so that callers need not know.
     void reserve(int) {}
 
-    // Told of every append, overwrite and remove of one QSO, after the list
-    // has taken it; not of the bulk append of a reading. Goes with the list
-    // when it is moved.
-    void beobachte(Listenbeobachter beobachter) { beobachter_ = std::move(beobachter); }
-    const Listenbeobachter& beobachter() const { return beobachter_; }
-
   private:
     void pruefeindex(int i) const;
     Qsokennungen kennungen(const Felder& f);
 
     Wertvorrat werte_;
     Stueckliste<Qsokennungen> qsos_;
-    Listenbeobachter beobachter_;
 };

@@ -1,5 +1,7 @@
 #include "ui/haupt.h"
 
+#include "files/logsitzung.h"
+#include "log/listenmodell.h"
 #include "text/auswahllisten.h"
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
@@ -19,6 +21,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <iterator>
+#include <utility>
 
 // The picture is compiled into a static library; nothing would pull it into
 // the program unless someone names it.
@@ -179,11 +182,40 @@ void richtegridein(QTableView* grid) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    liste = new Listenmodell(qsos, this);
+TForm1::TForm1(Logsitzung& sitzung, QWidget* parent)
+    : QWidget(parent), sitzung_(sitzung), kreisindex_(sitzung.qsos()) {
+    liste = new Listenmodell(sitzung_, this);
     baueoberflaeche();
+    benenne();
     verbindeereignisse();
     hoereindex();
+}
+
+// Each control carries the name of its field, by which it is found from
+// outside the window.
+void TForm1::benenne() {
+    const std::pair<QObject*, const char*> namen[] = {{Image1, "Image1"},
+                                                      {lkartora, "lkartora"},
+                                                      {ecall, "ecall"},
+                                                      {eldk, "eldk"},
+                                                      {estandort, "estandort"},
+                                                      {grid, "grid"},
+                                                      {pcaptionliste, "pcaptionliste"},
+                                                      {edatum, "edatum"},
+                                                      {ezeit, "ezeit"},
+                                                      {eband, "eband"},
+                                                      {emode, "emode"},
+                                                      {btnb1, "btnb1"},
+                                                      {Panel2, "Panel2"},
+                                                      {lsuchen, "lsuchen"},
+                                                      {btnweitere, "btnweitere"},
+                                                      {pcaptionoben, "pcaptionoben"},
+                                                      {btnaendern, "btnaendern"},
+                                                      {btnloeschen, "btnloeschen"},
+                                                      {lkreiswimpel, "lkreiswimpel"},
+                                                      {lstatus, "lstatus"},
+                                                      {liste, "liste"}};
+    for (const auto& [teil, name] : namen) teil->setObjectName(QString::fromLatin1(name));
 }
 
 TForm1::~TForm1() = default;
@@ -220,7 +252,6 @@ void TForm1::baueoberflaeche() {
     lkreiswimpel->setCursor(Qt::PointingHandCursor);
     lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
     lstatus = new Statusanzeige(this);
-    lstatus->setObjectName(QStringLiteral("lstatus"));
 
     for (QLineEdit* grossbuchstaben : {ecall, eldk})
         grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));

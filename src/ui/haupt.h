@@ -1,13 +1,10 @@
 #pragma once
 
-#include "files/adifdatei.h"
 #include "log/eingabemodus.h"
 #include "log/kreisindex.h"
-#include "log/listenmodell.h"
-#include "log/qsoliste.h"
 
-#include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -16,21 +13,75 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-class Journal;
+class Listenmodell;
+class Logsitzung;
 class Startlesung;
 class Statusanzeige;
 class Tstandfenster;
 struct Bild;
+enum class Eingabefeld;
 
 // The main window: the entry area, the list view and the two ways out to the
-// web. It holds the entry state, hands each click with the fields' texts to
-// the core's rebuild and shows what comes back; the rules of the modes live
-// in the core.
+// web. It shows the session it is given: hands each click with the fields'
+// texts to the core's rebuild and shows what comes back; the rules of the
+// modes live in the core, the log and its files in the session. Its
+// controls carry their names as object names.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(Logsitzung& sitzung, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    Logsitzung& sitzung() const { return sitzung_; }
+    const Eingabestand& eingabe() const { return eingabe_; }
+
+    // Reads the files at once; the other takes what a reading begun earlier
+    // brought in.
+    void FormCreate();
+    void FormCreate(Startlesung& lesung);
+    // fragen: nobody may be asked (a signal, the session's end); when the
+    // list goes nowhere, the program ends all the same.
+    void FormDestroy(bool fragen = true);
+    void aktualisieren(const QString& B1);
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
+    void zeigefehler(int code);
+    void btnb1Click();
+    void lsuchenClick();
+    void btnaendernClick();
+    void btnloeschenClick();
+    void btnweitereClick();
+    void lkartoraClick();
+    void lkartoraMouseMove();
+    void FormMouseMove();
+    void zeigestand();
+    void zeigestatus();
+    void edatumExit();
+    void ezeitExit();
+    void estandortExit();
+
+    Felder feldtexte() const;
+    void zeige(const Bild& bild);
+    void fuellefelder(const Ansicht& sicht, const Felder& felder);
+    void zeigeliste(std::vector<int> zeilen);
+    void baueoberflaeche();
+    void benenne();
+    void verbindeereignisse();
+    void hoereindex();
+    void handle(void (TForm1::*handler)());
+    std::optional<int> gewaehlterqso() const;
+    QWidget* feldvon(Eingabefeld welches) const;
+
+    Logsitzung& sitzung_;
+    Eingabestand eingabe_;
+    // The districts, bands and modes of the log, for the status while typing.
+    Kreisindex kreisindex_;
+    Listenmodell* liste;
+    Tstandfenster* standfenster = nullptr;  // made at its first showing
 
     // The controls, in their order of creation (later ones lie on top).
     QLabel* Image1;
@@ -55,54 +106,4 @@ class TForm1 : public QWidget {
     QLabel* lkreiswimpel;
     // What the typed district, band and mode would bring to the award.
     Statusanzeige* lstatus;
-
-    // The log list, the reference list and the entry state.
-    QsoListe qsos;
-    QStringList ldkliste;
-    Logstand logstand;  // what start-up found of the log file, for the rewrite at the end
-    Eingabestand eingabe;
-    // The districts, bands and modes of the log, for the status while typing.
-    Kreisindex kreisindex{qsos};
-    Listenmodell* liste;
-    // The journal of the session; none: the run is not journalled.
-    Journal* journal = nullptr;
-    Tstandfenster* standfenster = nullptr;  // made at its first showing
-
-    // Reads the files at once; the other takes what a reading begun earlier
-    // brought in.
-    void FormCreate();
-    void FormCreate(Startlesung& lesung);
-    // fragen: nobody may be asked (a signal, the session's end); when the
-    // list goes nowhere, the program ends all the same.
-    void FormDestroy(bool fragen = true);
-    void aktualisieren(const QString& B1);
-    void zeigefehler(int code);
-
-    void btnb1Click();
-    void lsuchenClick();
-    void btnaendernClick();
-    void btnloeschenClick();
-    void btnweitereClick();
-    void lkartoraClick();
-    void lkartoraMouseMove();
-    void FormMouseMove();
-    void zeigestand();
-    void zeigestatus();
-    void edatumExit();
-    void ezeitExit();
-    void estandortExit();
-
-  protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
-
-  private:
-    Felder feldtexte() const;
-    void zeige(const Bild& bild);
-    void fuellefelder(const Ansicht& sicht, const Felder& felder);
-    void zeigeliste(std::vector<int> zeilen);
-    void baueoberflaeche();
-    void verbindeereignisse();
-    void hoereindex();
-    void handle(void (TForm1::*handler)());
 };

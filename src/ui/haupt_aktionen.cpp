@@ -1,7 +1,9 @@
 #include "check/eingabeablauf.h"
 #include "check/normalisierer.h"
 #include "check/pruefung.h"
+#include "files/logsitzung.h"
 #include "log/fehler.h"
+#include "log/listenmodell.h"
 #include "log/listung.h"
 #include "ui/haupt.h"
 
@@ -39,41 +41,36 @@ void waehle(QComboBox* liste, const QString& wert) {
     liste->setCurrentIndex(liste->count() - 1);
 }
 
+}  // namespace
+
 // The list index of the QSO in the grid's current row; none for a row below
 // the listing, where a string grid's row map would point at the oldest QSO.
-std::optional<int> gewaehlterqso(const TForm1& f) {
-    const QModelIndex aktuell = f.grid->currentIndex();
-    const int j = f.liste->listenindex(aktuell.isValid() ? aktuell.row() : 0);
-    if (j < 0 || j >= f.qsos.count()) return std::nullopt;
+std::optional<int> TForm1::gewaehlterqso() const {
+    const QModelIndex aktuell = grid->currentIndex();
+    const int j = liste->listenindex(aktuell.isValid() ? aktuell.row() : 0);
+    if (j < 0 || j >= sitzung_.count()) return std::nullopt;
     return j;
 }
 
-QWidget* feld(const TForm1& f, Eingabefeld welches) {
+QWidget* TForm1::feldvon(Eingabefeld welches) const {
     switch (welches) {
         case Eingabefeld::ecall:
-            return f.ecall;
+            return ecall;
         case Eingabefeld::eldk:
-            return f.eldk;
+            return eldk;
         case Eingabefeld::estandort:
-            return f.estandort;
+            return estandort;
         case Eingabefeld::edatum:
-            return f.edatum;
+            return edatum;
         case Eingabefeld::ezeit:
-            return f.ezeit;
+            return ezeit;
         case Eingabefeld::eband:
-            return f.eband;
+            return eband;
         case Eingabefeld::emode:
-            return f.emode;
+            return emode;
     }
     throw Bereichsfehler();
 }
-
-void setzefokus(TForm1& f, Fokusziel ziel) {
-    if (ziel == Fokusziel::ecall) f.ecall->setFocus();
-    if (ziel == Fokusziel::grid) f.grid->setFocus();
-}
-
-}  // namespace
 
 Felder TForm1::feldtexte() const {
     return {ecall->text(), eldk->text(),         estandort->text(),   edatum->text(),
@@ -121,12 +118,13 @@ void TForm1::zeige(const Bild& bild) {
     lsuchen->setVisible(bild.ansicht.suchensichtbar);
     btnb1->setText(bild.ansicht.knopf);
     zeigeliste(bild.zeilen);
-    setzefokus(*this, bild.fokus);
+    if (bild.fokus == Fokusziel::ecall) ecall->setFocus();
+    if (bild.fokus == Fokusziel::grid) grid->setFocus();
     zeigestatus();
 }
 
 void TForm1::aktualisieren(const QString& b1) {
-    zeige(aktualisiere(eingabe, b1, feldtexte(), qsos, ldkliste));
+    zeige(aktualisiere(eingabe_, b1, feldtexte(), sitzung_, sitzung_.ldkliste()));
 }
 
 void TForm1::zeigefehler(int code) {
@@ -136,7 +134,7 @@ void TForm1::zeigefehler(int code) {
     // bounds, and the save it belongs to stays undone.
     if (!meldung) throw Bereichsfehler();
     // The field first, so that the cursor stands in it when the box is closed.
-    feld(*this, meldung->feld)->setFocus();
+    feldvon(meldung->feld)->setFocus();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Fehler"),
                     QStringLiteral("Fehler:\r\n") + QString::fromUtf16(meldung->text),
                     QMessageBox::Ok, this);
@@ -145,21 +143,21 @@ void TForm1::zeigefehler(int code) {
 }
 
 void TForm1::btnb1Click() {
-    zeige(klickb1(eingabe, btnb1->text(), feldtexte(), qsos, ldkliste));
+    zeige(klickb1(eingabe_, btnb1->text(), feldtexte(), sitzung_, sitzung_.ldkliste()));
 }
 
 void TForm1::lsuchenClick() {
-    zeige(klicksuchen(eingabe, btnb1->text(), feldtexte(), qsos, ldkliste));
+    zeige(klicksuchen(eingabe_, btnb1->text(), feldtexte(), sitzung_, sitzung_.ldkliste()));
 }
 
 void TForm1::btnaendernClick() {
-    if (const std::optional<int> j = gewaehlterqso(*this))
-        zeige(klickaendern(eingabe, *j, feldtexte(), qsos, ldkliste));
+    if (const std::optional<int> j = gewaehlterqso())
+        zeige(klickaendern(eingabe_, *j, feldtexte(), sitzung_, sitzung_.ldkliste()));
 }
 
 void TForm1::btnloeschenClick() {
-    if (const std::optional<int> j = gewaehlterqso(*this))
-        zeige(klickloeschen(eingabe, *j, feldtexte(), qsos, ldkliste));
+    if (const std::optional<int> j = gewaehlterqso())
+        zeige(klickloeschen(eingabe_, *j, feldtexte(), sitzung_, sitzung_.ldkliste()));
 }
 
 void TForm1::edatumExit() {

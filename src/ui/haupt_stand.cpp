@@ -3,13 +3,11 @@
 #include "ui/standfenster.h"
 
 // One window for the life of the main window, so that its filter and order
-// stay as the user left them. Every change of the log ends in a rebuild of
-// the list view: the window follows that.
+// stay as the user left them. It follows the session itself.
 void TForm1::zeigestand() {
     if (!standfenster) {
-        standfenster = new Tstandfenster(qsos, ldkliste, this);
-        connect(liste, &Listenmodell::gezeigt, standfenster,
-                [this] { geschuetzt([this] { standfenster->logveraendert(); }); });
+        standfenster = new Tstandfenster(sitzung_, this);
+        standfenster->setObjectName(QStringLiteral("standfenster"));
     }
     standfenster->show();
     standfenster->raise();

@@ -1,35 +1,19 @@
-#include "files/dateinamen.h"
-#include "files/journaldatei.h"
-#include "files/laufende.h"
-#include "files/logende.h"
-#include "files/rettung.h"
-#include "files/seitendateien.h"
+#include "files/logsitzung.h"
 #include "files/startlesung.h"
-#include "ui/endmeldungen.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
-#include "ui/hinweisbox.h"
+#include "ui/meldungsbox.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QMessageBox>
 
 namespace {
 
-void melde(const Journalmeldung& meldung) {
-    if (meldung.fehler)
-        zeigefehlerbox(Fehler(meldung.text));
-    else
-        zeigehinweisbox(meldung.text);
-}
-
 // The user may make room on a disk and try again; ending is the other way.
-bool nochmal(QWidget* fenster, const std::vector<Endmeldung>& meldungen) {
+bool nochmal(QWidget* fenster, const std::vector<Meldung>& meldungen) {
     QStringList zeilen;
-    for (const Endmeldung& meldung : meldungen) {
-        const auto* fehler = std::get_if<EAFehler>(&meldung);
-        zeilen << (fehler ? fehler->text() + u'.' : std::get<QString>(meldung));
-    }
+    for (const Meldung& meldung : meldungen)
+        zeilen << (meldung.schwere == Schwere::fehler ? meldung.text + u'.' : meldung.text);
     zeilen << QString()
            << QStringLiteral(
                   "Schaffen Sie Platz oder geben Sie den Ordner frei, und versuchen "
@@ -46,44 +30,26 @@ bool nochmal(QWidget* fenster, const std::vector<Endmeldung>& meldungen) {
 
 }  // namespace
 
-// District list, then log, then the journal of a crashed run, then the first
-// view; each file only when it is there. An error in one file keeps nothing
-// else from happening: after a district list that cannot be read the log is
-// still read, and after an error in the log the QSOs read before it are
-// listed at once. Last, a word on files of ours that may hold QSOs the log
-// lacks.
+// The session's start, then the first view, which lists whatever was read;
+// what the start has to say is shown once the view is built.
 void TForm1::FormCreate() {
     Startlesung lesung(std::launch::deferred);
     FormCreate(lesung);
 }
 
 void TForm1::FormCreate(Startlesung& lesung) {
-    geschuetzt([&] { ldkliste = lesung.ldkliste(); });
-    geschuetzt([&] { logstand = lesung.log(qsos); });
-    if (journal) {
-        qsos.beobachte({});  // the journal is told first
-        for (const Journalmeldung& meldung : journal->beginne(qsos, logstand)) melde(meldung);
-        journal->beiausfall([](const Journalmeldung& meldung) { melde(meldung); });
-        hoereindex();
-    }
-    kreisindex.baue();
+    connect(&sitzung_, &Logsitzung::meldet, this, &zeigemeldung);
+    const std::vector<Meldung> meldungen = sitzung_.starte(lesung);
+    for (const Meldung& meldung : meldungen) zeigemeldung(meldung);
     geschuetzt([this] { aktualisieren(QString()); });
-    geschuetzt([] {
-        const QString log = dateinamen::logdatei();
-        // Rescue files are looked for in the home folder only: the temporary
-        // folder is shared by all, and its rescue files may be anyone's.
-        const QString hinweis = seitenhinweis(log, seitendateien(log, {QDir::homePath()}));
-        if (!hinweis.isEmpty()) zeigehinweisbox(hinweis);
-    });
 }
 
 // The one rewrite of the log file at the end of the run. Each message is
 // shown before the next, and all before the program ends.
 void TForm1::FormDestroy(bool fragen) {
     for (;;) {
-        const Logende ende = beendelauf(qsos, logstand, journal);
-        if (!fragen || ende.verbleib != Verbleib::nirgends)
-            return zeigeendmeldungen(ende.meldungen);
+        const Logende ende = sitzung_.beende();
+        if (!fragen || ende.verbleib != Verbleib::nirgends) return zeigemeldungen(ende.meldungen);
         if (!nochmal(this, ende.meldungen)) return;
     }
 }

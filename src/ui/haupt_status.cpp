@@ -1,4 +1,6 @@
 #include "check/kreisstatus.h"
+#include "files/logsitzung.h"
+#include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
 #include "ui/statusanzeige.h"
 
@@ -12,18 +14,18 @@
 // user sees it.
 void TForm1::zeigestatus() {
     if (btnb1->text() != ansicht(Modus::neu).knopf) return lstatus->zeige({});
-    lstatus->zeige(kreisstatus(eldk->text(), eband->currentText(), emode->currentText(), ldkliste,
-                               kreisindex,
+    lstatus->zeige(kreisstatus(eldk->text(), eband->currentText(), emode->currentText(),
+                               sitzung_.ldkliste(), kreisindex_,
                                [this](const QString& text) { return lstatus->passt(text); }));
 }
 
-// The list has one observer, which the journal takes at the start; the
-// index hangs on behind it, so that it hears each change only once the
-// journal has it on the disk.
+// The session tells its listeners once the journal has each change on the
+// disk; the index is built afresh when the start has read the log and
+// replayed the journal.
 void TForm1::hoereindex() {
-    const Listenbeobachter davor = qsos.beobachter();
-    qsos.beobachte([this, davor](Aenderung art, int i, const TQSO& qso, const TQSO& vorher) {
-        if (davor) davor(art, i, qso, vorher);
-        kreisindex.aendere(art, i, qso, vorher);
+    connect(&sitzung_, &Logbuch::veraendert, this, [this](const Logaenderung& aenderung) {
+        geschuetzt([&] { kreisindex_.aendere(aenderung); });
     });
+    connect(&sitzung_, &Logbuch::neugeladen, this,
+            [this] { geschuetzt([this] { kreisindex_.baue(); }); });
 }

@@ -4,16 +4,28 @@
 #include <QMessageBox>
 #include <QMetaObject>
 
-void zeigehinweisbox(const QString& text) {
+namespace {
+
+void zeigebox(QMessageBox::Icon symbol, const QString& text) {
     QMetaObject::invokeMethod(
         qApp,
-        [text] {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Kreiswimpel"), text,
-                            QMessageBox::Ok, QApplication::activeWindow());
+        [symbol, text] {
+            QMessageBox box(symbol, QStringLiteral("Kreiswimpel"), text, QMessageBox::Ok,
+                            QApplication::activeWindow());
             box.setTextFormat(Qt::PlainText);
             box.exec();
         },
         Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void zeigehinweisbox(const QString& text) {
+    zeigebox(QMessageBox::Information, text);
+}
+
+void zeigewarnbox(const QString& text) {
+    zeigebox(QMessageBox::Warning, text);
 }
 
 void zeigeanstehendeboxen() {

@@ -6,6 +6,8 @@
 // text, one OK button. Like the error box, it is shown after the event that
 // led to it has been handled.
 void zeigehinweisbox(const QString& text);
+// The same with the warning icon: something went wrong, and nothing is lost.
+void zeigewarnbox(const QString& text);
 
 // Shows the boxes that wait for their turn now, one after the other, each
 // until its OK is pressed: at the program's end no further event comes to

@@ -1,6 +1,7 @@
 #include "ui/standfenster.h"
 
 #include "check/uhr.h"
+#include "files/logsitzung.h"
 #include "files/standexport.h"
 #include "text/auswahllisten.h"
 #include "ui/fehleranzeige.h"
@@ -29,12 +30,14 @@ QString dateidialog(QWidget* eltern, const QString& titel, const QString& vorsch
 
 }  // namespace
 
-Tstandfenster::Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, QWidget* eltern)
-    : QWidget(eltern, Qt::Window), qsos_(qsos), ldkliste_(ldkliste) {
+Tstandfenster::Tstandfenster(const Logsitzung& sitzung, QWidget* eltern)
+    : QWidget(eltern, Qt::Window), sitzung_(sitzung) {
     dateiwahl = [this](const QString& titel, const QString& vorschlag, const QString& filter) {
         return dateidialog(this, titel, vorschlag, filter);
     };
     baueoberflaeche();
+    connect(&sitzung_, &Logbuch::veraendert, this, &Tstandfenster::logveraendert);
+    connect(&sitzung_, &Logbuch::neugeladen, this, &Tstandfenster::logveraendert);
 }
 
 void Tstandfenster::baueoberflaeche() {
@@ -90,17 +93,26 @@ void Tstandfenster::baueoberflaeche() {
 }
 
 void Tstandfenster::aktualisieren() {
-    stand_ = rechnestand(qsos_, ldkliste_, baender(), modes());
+    stand_ = rechnestand(sitzung_.qsos(), sitzung_.ldkliste(), baender(), modes());
     veraltet_ = false;
     fuellemodefilter();
     zeige();
 }
 
+// Many changes in one step, as an import brings them, cost one count of the
+// log, once they are all in: the open window counts when the event loop
+// comes back, a window out of sight when it is shown.
 void Tstandfenster::logveraendert() {
-    if (isVisible())
-        aktualisieren();
-    else
-        veraltet_ = true;
+    veraltet_ = true;
+    if (!isVisible() || angestossen_) return;
+    angestossen_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            angestossen_ = false;
+            if (veraltet_ && isVisible()) geschuetzt([this] { aktualisieren(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void Tstandfenster::showEvent(QShowEvent* ereignis) {

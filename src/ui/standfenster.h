@@ -1,9 +1,7 @@
 #pragma once
 
-#include "log/qsoliste.h"
 #include "log/stand.h"
 
-#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -13,17 +11,18 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class Logsitzung;
 class Standmodell;
 struct Standauszug;
 
 // The award progress: the table of the log against the reference list,
 // with its totals, a filter by mode, the missing districts alone, and the
-// table as a file. It shows the log list it is given as that list stands
-// when aktualisieren is called.
+// table as a file. It shows the session's log as it stands when
+// aktualisieren is called, and follows every change of it.
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
-    Tstandfenster(const QsoListe& qsos, const QStringList& ldkliste, QWidget* eltern = nullptr);
+    explicit Tstandfenster(const Logsitzung& sitzung, QWidget* eltern = nullptr);
 
     // Asks where to save: caption, suggested name, file filter; empty for
     // cancel. Tests put their own in place of the file dialog.
@@ -41,7 +40,7 @@ class Tstandfenster : public QWidget {
 
     // Takes the log list afresh; a window out of sight does so when shown.
     void aktualisieren();
-    // The log has changed.
+    // The log has changed; it is counted afresh once.
     void logveraendert();
 
     void btncsvClick();
@@ -58,11 +57,11 @@ class Tstandfenster : public QWidget {
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
                     QByteArray (*bytes)(const Standauszug&));
 
-    const QsoListe& qsos_;
-    const QStringList& ldkliste_;
+    const Logsitzung& sitzung_;
     Stand stand_;
     Stand gezeigt_;           // stand_ as the mode filter leaves it
     std::vector<int> reihe_;  // its rows as shown
     Standmodell* modell_;
     bool veraltet_ = true;
+    bool angestossen_ = false;  // a count waits for the event loop
 };

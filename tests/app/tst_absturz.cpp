@@ -8,6 +8,7 @@
 #include "schritt.h"
 #include "teile.h"
 #include "ui/boxfaenger.h"
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
 #include <sys/mount.h>
@@ -68,16 +69,16 @@ void antworte(QMessageBox& box) {
 
 // Through the entry fields and the button, as the user saves a QSO.
 void speichere(TForm1& f, int n) {
-    const int vorher = f.qsos.count();
-    f.ecall->setText(call(n));
-    f.eldk->setText(ldk(n));
-    f.estandort->setText(QStringLiteral("Ort"));
-    f.edatum->setText(QStringLiteral("01.02.2023"));
-    f.ezeit->setText(QStringLiteral("12:34"));
-    f.eband->setCurrentText(QStringLiteral("20 m"));
-    f.emode->setCurrentText(QStringLiteral("SSB"));
-    f.btnb1->click();
-    sage((f.qsos.count() > vorher ? "gespeichert " : "abgewiesen ") + QByteArray::number(n));
+    const int vorher = f.sitzung().count();
+    teil<QLineEdit>(f, "ecall")->setText(call(n));
+    teil<QLineEdit>(f, "eldk")->setText(ldk(n));
+    teil<QLineEdit>(f, "estandort")->setText(QStringLiteral("Ort"));
+    teil<QLineEdit>(f, "edatum")->setText(QStringLiteral("01.02.2023"));
+    teil<QLineEdit>(f, "ezeit")->setText(QStringLiteral("12:34"));
+    teil<QComboBox>(f, "eband")->setCurrentText(QStringLiteral("20 m"));
+    teil<QComboBox>(f, "emode")->setCurrentText(QStringLiteral("SSB"));
+    teil<QPushButton>(f, "btnb1")->click();
+    sage((f.sitzung().count() > vorher ? "gespeichert " : "abgewiesen ") + QByteArray::number(n));
 }
 
 // The commands of the parent, one a line: "speichere N", "dauer N" (saves
@@ -118,8 +119,8 @@ int kopie() {
         for (const QByteArray& befehl : QByteArray(zeile, n).split('\n'))
             if (!befehl.isEmpty()) befolge(befehl);
     });
-    QTimer::singleShot(0,
-                       [] { sage("bereit " + QByteArray::number(hauptfenster()->qsos.count())); });
+    QTimer::singleShot(
+        0, [] { sage("bereit " + QByteArray::number(hauptfenster()->sitzung().count())); });
     Startlesung lesung(std::launch::async);
     return programmlauf(lesung);
 }

@@ -1,6 +1,7 @@
 #include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
+#include "files/dateinamen.h"
 #include "files/fremdlogs.h"
 #include "files/logproben.h"
 #include "files/startlesung.h"
@@ -43,7 +44,7 @@ void sitzungsicherung() {
 // The child: the real program run, ended as the parent asks.
 int lauf(const QByteArray& art) {
     // A box is answered with OK only where a user is there to answer it.
-    const bool antworten = art == "schliessen" || art == "abgebrochen";
+    const bool antworten = art == "schliessen" || art == "abgebrochen" || art == "journalweg";
     const Boxfaenger faenger(melde, antworten ? klickeok : Boxfaenger::Umgang());
     QTimer::singleShot(0, [art] {
         sage("bereit");
@@ -61,6 +62,14 @@ int lauf(const QByteArray& art) {
                 sage("läuft noch");
                 hauptfenster()->close();
             });
+        }
+        // The journal cannot begin anew at the checkpoint; the user closes
+        // the window later.
+        if (art == "journalweg") {
+            QFile::remove(dateinamen::journal());
+            QDir().mkdir(dateinamen::journal());
+            sitzungsicherung();
+            hauptfenster()->close();
         }
         // What Qt does when the display connection is lost.
         if (art == "exit") std::exit(1);
@@ -138,6 +147,23 @@ class TestProgrammende : public QObject {
         QCOMPARE(ausgabe.count("LDK-alt-1.ADI"), qsizetype(boxen));
         QCOMPARE(fehler.count("LDK-alt-1.ADI"), qsizetype(fehlerausgabe));
         if (art == "abgebrochen") QVERIFY2(ausgabe.contains("läuft noch\n"), ausgabe.constData());
+    }
+
+    // That the run is no longer protected after a checkpoint is an error,
+    // and its box says so with the error icon.
+    void journalfehlernachsicherung() {
+        QTemporaryDir ordner;
+        QProcess kind;
+        bereite(kind, ordner);
+        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "journalweg"});
+        QVERIFY(kind.waitForFinished(60000));
+        QCOMPARE(kind.exitCode(), 0);
+        QList<QByteArray> boxen;
+        for (const QByteArray& zeile : kind.readAllStandardOutput().split('\n'))
+            if (zeile.startsWith("BOX ") && zeile.contains("nicht gegen einen Absturz"))
+                boxen << zeile;
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY2(boxen[0].startsWith("BOX Fehler: "), boxen[0].constData());
     }
 
     // Nothing to read, nothing to lose: the log comes into being at the end,

@@ -1,6 +1,6 @@
 #include "check/eingabeablauf.h"
 #include "log/fehler.h"
-#include "log/qsoliste.h"
+#include "log/logbuch.h"
 
 #include <QTest>
 
@@ -13,14 +13,14 @@ const QStringList referenz{"K01;Erster", "K02;Zweiter", "K03;Dritter"};
 
 enum class Klick { start, b1, suchen, aendern, loeschen };
 
-QsoListe logbuch() {
+QsoListe zweiqsos() {
     QsoListe l;
     l.append(dl1abc);
     l.append(dk2bcd);
     return l;
 }
 
-QStringList calls(const QsoListe& l) {
+QStringList calls(const Logbuch& l) {
     QStringList c;
     for (int i = 0; i < l.count(); ++i) c << l.read(i).call;
     return c;
@@ -34,7 +34,7 @@ Modus modusaus(const QString& text) {
 }
 
 Bild klicke(Klick klick, Eingabestand& e, const QString& knopf, int zeile, const Felder& getippt,
-            QsoListe& l) {
+            Logbuch& l) {
     switch (klick) {
         case Klick::start:
             return aktualisiere(e, QString(), getippt, l, referenz);
@@ -130,7 +130,8 @@ class TestEingabeablauf : public QObject {
         QFETCH(Felder, felder);
         QFETCH(QStringList, log);
         QFETCH(std::vector<int>, zeilen);
-        QsoListe l = logbuch();
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
         Eingabestand e;
         e.modus = modusaus(vorher);
         if (QTest::currentTestFailed()) return;
@@ -149,7 +150,8 @@ class TestEingabeablauf : public QObject {
 
     // The overwritten QSO takes all seven fields in their places.
     void okSchreibtAlleFelder() {
-        QsoListe l = logbuch();
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
         Eingabestand e;
         klickaendern(e, 1, {}, l, referenz);
         klickb1(e, QStringLiteral("OK"), df3cd, l, referenz);
@@ -162,7 +164,8 @@ class TestEingabeablauf : public QObject {
     // A chosen index that is no longer in the log raises the range error and
     // leaves the log as it was.
     void geloeschterIndexIstBereichsfehler() {
-        QsoListe l = logbuch();
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
         Eingabestand e;
         QVERIFY_THROWS_EXCEPTION(Bereichsfehler, klickloeschen(e, 2, {}, l, referenz));
         QCOMPARE(calls(l), (QStringList{"DL1ABC", "DK2BCD"}));

@@ -192,20 +192,25 @@ class TestKreisstatus : public QObject {
         QCOMPARE(kreisstatus("K01", band, "-", liste, index, passt).text, text);
     }
 
-    // A save reaches the status through the index alone.
-    void nachdemspeichern() {
-        QsoListe qsos;
-        Kreisindex index(qsos);
-        index.baue();
+    // The log's changes reach the status through the index alone.
+    void folgtdemlog() {
+        Logbuch log;
+        Kreisindex index(log.qsos());
+        QObject::connect(&log, &Logbuch::veraendert,
+                         [&](const Logaenderung& a) { index.aendere(a); });
+        QObject::connect(&log, &Logbuch::neugeladen, [&] { index.baue(); });
         const auto status = [&] { return kreisstatus("K01", "20 m", "SSB", liste, index); };
-        QCOMPARE(status().text, "K01: neuer Kreis");
-        qsos.append({"DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-        index.aendere(Aenderung::neu, 0, qsos.read(0));
-        QCOMPARE(status(), (Kreisstatus{"K01 auf 20 m SSB schon gearbeitet: DL1ABC am 01.02.2023",
+        QsoListe gelesen;
+        gelesen.append({"DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "40 m", "SSB"});
+        log.uebernimm(std::move(gelesen), nullptr);
+        QCOMPARE(status().text, "K01: neues Band (bisher 40 m)");
+        log.append({"DL2XYZ", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
+        QCOMPARE(status(), (Kreisstatus{"K01 auf 20 m SSB schon gearbeitet: DL2XYZ am 01.02.2023",
                                         Statusart::wiederholung}));
-        qsos.remove(0);
-        index.aendere(Aenderung::geloescht, 0,
-                      {0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
+        log.overwrite(1, {"DL2XYZ", "K01", "Ort", "01.02.2023", "12:34", "20 m", "CW"});
+        QCOMPARE(status().text, "K01: neuer Mode auf 20 m");
+        log.remove(0);
+        log.remove(0);
         QCOMPARE(status().text, "K01: neuer Kreis");
     }
 };

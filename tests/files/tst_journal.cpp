@@ -174,10 +174,11 @@ class TestJournal : public QObject {
     void wendean() {
         QsoListe qsos;
         qsos.append({"DA0OLD", "K09", "Alt", "01.01.2020", "00:00", "2 m", "FM"});
-        QsoListe erwartet = qsos;
+        Logbuch erwartet;
+        erwartet.uebernimm(QsoListe(qsos), nullptr);
         std::vector<Journaleintrag> e;
-        erwartet.beobachte([&](Aenderung art, int i, const TQSO& q, const TQSO&) {
-            e.push_back({art, i, q});
+        QObject::connect(&erwartet, &Logbuch::veraendert, [&](const Logaenderung& a) {
+            e.push_back({a.art, a.index, a.qso});
         });
         erwartet.append({"DL1AB", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
         erwartet.append({"DK2CD", "K02", "Ort", "01.02.2023", "12:35", "40 m", "CW"});

@@ -12,13 +12,15 @@
 
 namespace {
 
-void speichere(QsoListe& qsos, const QString& call, const QString& ldk) {
+template <class Log>
+void speichere(Log& qsos, const QString& call, const QString& ldk) {
     qsos.append({call, ldk, "Groß Köris", "01.02.2023", "12:34", "20 m", "SSB"});
 }
 
-QStringList texte(const std::vector<Journalmeldung>& meldungen) {
+QStringList texte(const std::vector<Meldung>& meldungen) {
     QStringList t;
-    for (const Journalmeldung& m : meldungen) t << (m.fehler ? "Fehler: " : "Hinweis: ") + m.text;
+    for (const Meldung& m : meldungen)
+        t << (m.schwere == Schwere::fehler ? "Fehler: " : "Hinweis: ") + m.text;
     return t;
 }
 
@@ -26,17 +28,20 @@ QStringList eintraege() {
     return QDir().entryList(QDir::Files, QDir::Name);
 }
 
-// One start of the program: the log file read, the journal begun.
+// One start of the program: the log file read, the journal begun, and
+// every change of the log handed to it.
 struct Lauf {
-    QsoListe qsos;
+    Logbuch qsos;
     Logstand stand;
     Journal journal{"LDK-Journal.KWJ", "LDK.ADI"};
-    std::vector<Journalmeldung> meldungen;
+    std::vector<Meldung> meldungen;
 
     Lauf() {
-        stand = QFile::exists("LDK.ADI") ? ladeqsos(qsos, QStringLiteral("LDK.ADI"))
+        QsoListe gelesen;
+        stand = QFile::exists("LDK.ADI") ? ladeqsos(gelesen, QStringLiteral("LDK.ADI"))
                                          : Logstand::keinedatei();
-        meldungen = journal.beginne(qsos, stand);
+        meldungen = journal.beginne(gelesen, stand);
+        qsos.uebernimm(std::move(gelesen), &journal);
     }
     QStringList calls() const {
         QStringList c;
@@ -47,13 +52,13 @@ struct Lauf {
 
 // A run that crashed: its changes are in its journal, and nothing else
 // happened.
-void abgestuerzt(const std::function<void(QsoListe&)>& aenderungen) {
+void abgestuerzt(const std::function<void(Logbuch&)>& aenderungen) {
     Lauf lauf;
     QVERIFY2(lauf.meldungen.empty(), qPrintable(texte(lauf.meldungen).join('\n')));
     aenderungen(lauf.qsos);
 }
 
-void dreigespeichert(QsoListe& qsos) {
+void dreigespeichert(Logbuch& qsos) {
     speichere(qsos, "DL1AB", "K01");
     speichere(qsos, "DK2CD", "K02");
     speichere(qsos, "DF3EF", "K03");
@@ -85,7 +90,7 @@ class TestJournaldatei : public Ordnertest {
   private slots:
     // The run that crashed is back, whole, and the user is told once.
     void wiederhergestellt() {
-        SCHRITT(abgestuerzt([](QsoListe& qsos) {
+        SCHRITT(abgestuerzt([](Logbuch& qsos) {
             dreigespeichert(qsos);
             qsos.overwrite(1, {"DK2CX", "K02", "Ort", "02.02.2023", "01:02", "40 m", "CW"});
             qsos.remove(0);
@@ -230,7 +235,7 @@ class TestJournaldatei : public Ordnertest {
                  qPrintable(t[0]));
         QVERIFY(!lauf.journal.intakt());
         int gemeldet = 0;
-        lauf.journal.beiausfall([&](const Journalmeldung&) { ++gemeldet; });
+        lauf.journal.beiausfall([&](const Meldung&) { ++gemeldet; });
         dreigespeichert(lauf.qsos);
         QCOMPARE(lauf.qsos.count(), 3);
         QCOMPARE(gemeldet, 0);
@@ -243,10 +248,10 @@ class TestJournaldatei : public Ordnertest {
     // change, and the journal what was written before.
     void plattevoll() {
         QsoListe erwartet;
-        std::vector<Journalmeldung> gemeldet;
+        std::vector<Meldung> gemeldet;
         {
             Lauf lauf;
-            lauf.journal.beiausfall([&](const Journalmeldung& m) { gemeldet.push_back(m); });
+            lauf.journal.beiausfall([&](const Meldung& m) { gemeldet.push_back(m); });
             speichere(lauf.qsos, "DL1AB", "K01");
             const Groessengrenze grenze(static_cast<rlim_t>(QFileInfo("LDK-Journal.KWJ").size()));
             speichere(lauf.qsos, "DK2CD", "K02");
@@ -269,7 +274,7 @@ class TestJournaldatei : public Ordnertest {
         {
             Lauf lauf;
             speichere(lauf.qsos, "DL1AB", "K01");
-            schreibeqsos(lauf.qsos, QStringLiteral("LDK.ADI"));
+            schreibeqsos(lauf.qsos.qsos(), QStringLiteral("LDK.ADI"));
             lauf.journal.beende();
             QCOMPARE(eintraege(), QStringList{"LDK.ADI"});
         }

@@ -38,20 +38,15 @@ QStringList eintraege(const QString& ordner = QStringLiteral(".")) {
 }
 
 // The messages as text: "Fehler: ..." or "Hinweis: ...".
-QStringList texte(const std::vector<Endmeldung>& meldungen) {
+QStringList texte(const std::vector<Meldung>& meldungen) {
     QStringList t;
-    for (const Endmeldung& m : meldungen) {
-        if (const auto* fehler = std::get_if<EAFehler>(&m))
-            t << "Fehler: " + fehler->text();
-        else
-            t << "Hinweis: " + std::get<QString>(m);
-    }
+    for (const Meldung& m : meldungen)
+        t << (m.schwere == Schwere::fehler ? "Fehler: " : "Hinweis: ") + m.text;
     return t;
 }
 
-int fehlercode(const Endmeldung& m) {
-    const auto* fehler = std::get_if<EAFehler>(&m);
-    return fehler ? fehler->systemcode() : 0;
+int fehlercode(const Meldung& m) {
+    return m.schwere == Schwere::fehler ? m.systemcode : 0;
 }
 
 const QByteArray fremd =
@@ -276,7 +271,7 @@ class TestLogende : public Ordnertest {
     void kopiescheitert() {
         QVERIFY(QDir().mkdir("LDK.ADI"));
         const QsoListe qsos = liste(4);
-        const std::vector<Endmeldung> meldungen = schliesselog(qsos, Logstand(), "LDK.ADI", {});
+        const std::vector<Meldung> meldungen = schliesselog(qsos, Logstand(), "LDK.ADI", {});
         QCOMPARE(meldungen.size(), size_t(2));
         QCOMPARE(fehlercode(meldungen[0]), EISDIR);
         const QString hinweis = texte(meldungen)[1];
@@ -321,7 +316,7 @@ class TestLogende : public Ordnertest {
             if (!schutz->gesetzt())
                 QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
         }
-        const std::vector<Endmeldung> meldungen = schliesselog(qsos, stand, "log/LDK.ADI", ordner);
+        const std::vector<Meldung> meldungen = schliesselog(qsos, stand, "log/LDK.ADI", ordner);
         schutz.reset();
 
         const QStringList t = texte(meldungen);
@@ -405,7 +400,7 @@ class TestLogende : public Ordnertest {
         QsoListe qsos;
         const Logstand stand = ladeqsos(qsos, QStringLiteral("LDK.ADI"));
         qsos.append({"DL9NEU", "K02", "Ort", "02.02.2023", "01:02", "2 m", "FM"});
-        std::vector<Endmeldung> meldungen;
+        std::vector<Meldung> meldungen;
         {
             // Only the first call fails: the way round it must work.
             const Stoerung stoerung_(stoerung, 1);
@@ -506,7 +501,7 @@ class TestLogende : public Ordnertest {
         if (art == "fifo") QVERIFY(::mkfifo("LDK.ADI", 0600) == 0);
         if (art == "null") QVERIFY(::symlink("/dev/zero", "LDK.ADI") == 0);
         const QsoListe qsos = liste(2);
-        const std::vector<Endmeldung> meldungen = schliesselog(qsos, Logstand(), "LDK.ADI", {});
+        const std::vector<Meldung> meldungen = schliesselog(qsos, Logstand(), "LDK.ADI", {});
         const QStringList t = texte(meldungen);
         QCOMPARE(t.size(), 2);
         QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains("keine gewöhnliche Datei"),

@@ -58,18 +58,18 @@ QString schritt(QsoListe& qsos, Kreisindex& index, QRandomGenerator& zufall) {
     const Felder f = zufallsqso(zufall);
     if (art <= 1) {
         qsos.append(f);
-        index.aendere(Aenderung::neu, qsos.count() - 1, qsos.read(qsos.count() - 1));
+        index.aendere({Aenderung::neu, qsos.count() - 1, qsos.read(qsos.count() - 1), {}});
         return QStringLiteral("neu");
     }
     const int i = zufall.bounded(qsos.count());
     const TQSO vorher = qsos.read(i);
     if (art == 2) {
         qsos.overwrite(i, f);
-        index.aendere(Aenderung::geaendert, i, qsos.read(i), vorher);
+        index.aendere({Aenderung::geaendert, i, qsos.read(i), vorher});
         return QStringLiteral("geändert %1").arg(i);
     }
     qsos.remove(i);
-    index.aendere(Aenderung::geloescht, i, vorher);
+    index.aendere({Aenderung::geloescht, i, vorher, {}});
     return QStringLiteral("gelöscht %1").arg(i);
 }
 
@@ -133,13 +133,13 @@ class TestKreisindex : public QObject {
         const TQSO vorher = qsos.read(stelle);
         if (art == int(Aenderung::geloescht)) {
             qsos.remove(stelle);
-            index.aendere(Aenderung::geloescht, stelle, vorher);
+            index.aendere({Aenderung::geloescht, stelle, vorher, {}});
         } else {
             // A change of the call keeps the pair; one of the band does not.
             Felder f{"DL2XYZ", "K01", "Ort", "01.02.2023", "12:34", "20 m", "CW"};
             if (stelle == 1) f.band = "40 m";
             qsos.overwrite(stelle, f);
-            index.aendere(Aenderung::geaendert, stelle, qsos.read(stelle), vorher);
+            index.aendere({Aenderung::geaendert, stelle, qsos.read(stelle), vorher});
         }
         const std::vector<Kreispaar>& paare = index.paare("K01");
         const auto p = std::find_if(paare.begin(), paare.end(),

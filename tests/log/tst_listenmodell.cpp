@@ -37,7 +37,8 @@ class TestListenmodell : public QObject {
     }
     void folgevonlistungen() {
         QFETCH(QList<int>, laengen);
-        const QsoListe qsos = mitcalls(1500);
+        Logbuch qsos;
+        qsos.uebernimm(mitcalls(1500), nullptr);
         Listenmodell modell(qsos);
         QAbstractItemModelTester pruefer(&modell,
                                          QAbstractItemModelTester::FailureReportingMode::QtTest);

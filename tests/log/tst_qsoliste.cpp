@@ -103,25 +103,6 @@ class TestQsoListe : public QObject {
         QCOMPARE(calls(l), vorher);
     }
 
-    // The observer hears each change once, after the list took it, with the
-    // QSO as it now stands or, removed, as it stood; a refused one it never
-    // hears of.
-    void beobachter() {
-        QsoListe l = liste({"A", "B"});
-        QStringList gehoert;
-        l.beobachte([&](Aenderung art, int i, const TQSO& q, const TQSO&) {
-            QCOMPARE(l.count(), art == Aenderung::geloescht ? 2 : 3);
-            gehoert << QStringLiteral("%1 %2 %3").arg(int(art)).arg(i).arg(q.call);
-        });
-        l.append({"C", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-        l.overwrite(1, {"X", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.overwrite(3, {"Y", "", "", "", "", "", ""}));
-        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, l.remove(-1));
-        l.remove(0);
-        QCOMPARE(gehoert, (QStringList{"0 2 C", "1 1 X", "2 0 A"}));
-        QCOMPARE(calls(l), (QStringList{"X", "C"}));
-    }
-
     void bereichsfehlerText() {
         QCOMPARE(Bereichsfehler().text(), QStringLiteral("Fehler bei Bereichsprüfung"));
     }

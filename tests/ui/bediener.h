@@ -30,10 +30,11 @@ inline QStringList ldkliste() {
 
 // The start-up of a program that found these QSOs in its log file: the log
 // list, the reference list, the first view, the window shown and active.
-inline bool starte(TForm1& f, const QList<TQSO>& log = {}) {
+inline bool starte(Testfenster& f, const QList<TQSO>& log = {}) {
+    QsoListe qsos;
     for (const TQSO& q : log)
-        f.qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
-    f.ldkliste = ldkliste();
+        qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+    f.sitzung().beginne(ldkliste(), std::move(qsos), Logstand::keinedatei());
     f.aktualisieren(QString());
     f.show();
     f.activateWindow();
@@ -98,7 +99,7 @@ using Eingabe = Felder;
 
 // Fills the seven fields in the order of the form, leaving each one for the
 // next with a click.
-inline void gibein(TForm1& f, const Eingabe& e) {
+inline void gibein(Testfenster& f, const Eingabe& e) {
     SCHRITT(schreibe(f.ecall, e.call));
     SCHRITT(schreibe(f.eldk, e.ldk));
     SCHRITT(schreibe(f.estandort, e.standort));
@@ -109,18 +110,18 @@ inline void gibein(TForm1& f, const Eingabe& e) {
 }
 
 // The seven fields as the user sees them.
-inline QStringList felder(const TForm1& f) {
+inline QStringList felder(const Testfenster& f) {
     return {f.ecall->text(), f.eldk->text(),         f.estandort->text(),   f.edatum->text(),
             f.ezeit->text(), f.eband->currentText(), f.emode->currentText()};
 }
 
-inline QString zelle(const TForm1& f, int zeile, int spalte) {
+inline QString zelle(const Testfenster& f, int zeile, int spalte) {
     return f.grid->model()->index(zeile - 1, spalte).data().toString();
 }
 
 // The filled rows of the grid from row 1 on, the cells of a row joined by
 // "|"; with spalten = 2 only running number and call sign.
-inline QStringList zeilen(const TForm1& f, int spalten = 8) {
+inline QStringList zeilen(const Testfenster& f, int spalten = 8) {
     QStringList ergebnis;
     for (int r = 1; r <= f.grid->model()->rowCount(); ++r) {
         QStringList zellen;
@@ -136,20 +137,20 @@ inline QStringList zeilen(const TForm1& f, int spalten = 8) {
     return ergebnis;
 }
 
-inline int aktuellezeile(const TForm1& f) {
+inline int aktuellezeile(const Testfenster& f) {
     const QModelIndex i = f.grid->currentIndex();
     return i.isValid() ? i.row() + 1 : 0;
 }
 
 // Scrolls the row into view and clicks on its call-sign cell.
-inline void klickzeile(TForm1& f, int zeile) {
+inline void klickzeile(Testfenster& f, int zeile) {
     const QModelIndex zelle = f.grid->model()->index(zeile - 1, 1);
     f.grid->scrollTo(zelle);
     QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.grid->visualRect(zelle).center());
 }
 
 // What a message box showed while an action ran.
-struct Meldung {
+struct Meldebox {
     bool gezeigt = false;
     QString titel;
     QString text;
@@ -164,8 +165,8 @@ struct Meldung {
 // event, is read and closed with a click on its OK button. The look-out is
 // posted again behind whatever the action queued, a few rounds, so that a
 // box shown later is still caught and an action without a box ends.
-inline Meldung mitmeldung(TForm1& f, const std::function<void()>& aktion) {
-    Meldung m;
+inline Meldebox mitmeldung(Testfenster& f, const std::function<void()>& aktion) {
+    Meldebox m;
     bool fertig = false;
     int runden = 0;
     std::function<void()> schaue;
@@ -202,8 +203,8 @@ inline Meldung mitmeldung(TForm1& f, const std::function<void()>& aktion) {
 // A click on a control of the window where no message is expected: a box
 // that comes all the same is closed and fails the test, rather than
 // waiting for a click that never comes.
-inline void bediene(TForm1& f, QWidget* w) {
-    const Meldung m = mitmeldung(f, [&] { klick(w); });
+inline void bediene(Testfenster& f, QWidget* w) {
+    const Meldebox m = mitmeldung(f, [&] { klick(w); });
     QVERIFY2(!m.gezeigt, qPrintable(m.text));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/logsitzung.h"
 #include "ui/haupt.h"
 #include "ui/weitereprogramme.h"
 
@@ -11,26 +12,21 @@
 #include <QPushButton>
 #include <QTableView>
 
+// A control of a window by its object name; none when it has no such one.
+template <class Teil = QWidget>
+Teil* teil(const QObject& fenster, const char* name) {
+    return fenster.findChild<Teil*>(QString::fromLatin1(name));
+}
+
 // The main window's controls by their names, for tables of test cases.
 inline QHash<QString, QWidget*> fensterteile(const TForm1& f) {
-    return {{"Image1", f.Image1},
-            {"lkartora", f.lkartora},
-            {"ecall", f.ecall},
-            {"eldk", f.eldk},
-            {"estandort", f.estandort},
-            {"grid", f.grid},
-            {"pcaptionliste", f.pcaptionliste},
-            {"edatum", f.edatum},
-            {"ezeit", f.ezeit},
-            {"eband", f.eband},
-            {"emode", f.emode},
-            {"btnb1", f.btnb1},
-            {"Panel2", f.Panel2},
-            {"lsuchen", f.lsuchen},
-            {"btnweitere", f.btnweitere},
-            {"pcaptionoben", f.pcaptionoben},
-            {"btnaendern", f.btnaendern},
-            {"btnloeschen", f.btnloeschen}};
+    QHash<QString, QWidget*> teile;
+    for (const char* name :
+         {"Image1", "lkartora", "ecall", "eldk", "estandort", "grid", "pcaptionliste", "edatum",
+          "ezeit", "eband", "emode", "btnb1", "Panel2", "lsuchen", "btnweitere", "pcaptionoben",
+          "btnaendern", "btnloeschen"})
+        teile.insert(QString::fromLatin1(name), teil(f, name));
+    return teile;
 }
 
 // The other-programs window's controls by their names.
@@ -59,3 +55,35 @@ inline QString namevon(const TForm1& f, const QWidget* w) {
         if (w && (it.value() == w || it.value()->isAncestorOf(w))) return it.key();
     return {};
 }
+
+// Made before the window, gone after it.
+struct Eigenesitzung {
+    Logsitzung eigene;
+};
+
+// The main window as the tests build it: on a session of its own, which
+// keeps no journal, with its controls at hand under their names.
+class Testfenster : private Eigenesitzung, public TForm1 {
+  public:
+    Testfenster() : TForm1(eigene) {}
+
+    QLabel* const Image1 = teil<QLabel>(*this, "Image1");
+    QLabel* const lkartora = teil<QLabel>(*this, "lkartora");
+    QLineEdit* const ecall = teil<QLineEdit>(*this, "ecall");
+    QLineEdit* const eldk = teil<QLineEdit>(*this, "eldk");
+    QLineEdit* const estandort = teil<QLineEdit>(*this, "estandort");
+    QTableView* const grid = teil<QTableView>(*this, "grid");
+    QLabel* const pcaptionliste = teil<QLabel>(*this, "pcaptionliste");
+    QLineEdit* const edatum = teil<QLineEdit>(*this, "edatum");
+    QLineEdit* const ezeit = teil<QLineEdit>(*this, "ezeit");
+    QComboBox* const eband = teil<QComboBox>(*this, "eband");
+    QComboBox* const emode = teil<QComboBox>(*this, "emode");
+    QPushButton* const btnb1 = teil<QPushButton>(*this, "btnb1");
+    QFrame* const Panel2 = teil<QFrame>(*this, "Panel2");
+    QLabel* const lsuchen = teil<QLabel>(*this, "lsuchen");
+    QPushButton* const btnweitere = teil<QPushButton>(*this, "btnweitere");
+    QLabel* const pcaptionoben = teil<QLabel>(*this, "pcaptionoben");
+    QPushButton* const btnaendern = teil<QPushButton>(*this, "btnaendern");
+    QPushButton* const btnloeschen = teil<QPushButton>(*this, "btnloeschen");
+    QLabel* const lkreiswimpel = teil<QLabel>(*this, "lkreiswimpel");
+};

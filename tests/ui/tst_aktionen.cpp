@@ -21,9 +21,9 @@ TQSO qso(const QString& call, const QString& ldk = "K01", const QString& band = 
     return {0, call, ldk, "Ort", "01.02.2023", "12:34", band, mode};
 }
 
-QStringList calls(const TForm1& f) {
+QStringList calls(const Testfenster& f) {
     QStringList ergebnis;
-    for (int i = 0; i < f.qsos.count(); ++i) ergebnis << f.qsos.read(i).call;
+    for (int i = 0; i < f.sitzung().count(); ++i) ergebnis << f.sitzung().read(i).call;
     return ergebnis;
 }
 
@@ -36,7 +36,7 @@ class TestAktionen : public QObject {
     void cleanupTestCase() { uhr::setzeheute(QDate()); }
 
     void startMitLeeremLog() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         QCOMPARE(zeilen(f), QStringList());
         const QStringList kopf{"  lfd.Nr", "  Call", "  LDK",  "  Standort",
@@ -52,7 +52,7 @@ class TestAktionen : public QObject {
         QCOMPARE(f.eband->currentIndex(), 0);
         QCOMPARE(f.emode->currentIndex(), 0);
         QCOMPARE(aktuellezeile(f), 1);
-        QCOMPARE(modustext(f.eingabe.modus), QString());
+        QCOMPARE(modustext(f.eingabe().modus), QString());
     }
 
     // An error while the log file was read leaves the QSOs read before it in
@@ -74,10 +74,11 @@ class TestAktionen : public QObject {
         QFETCH(QString, knopf);
         QFETCH(QStringList, liste);
         QFETCH(QString, anzahl);
-        TForm1 f;
+        Testfenster f;
+        QsoListe qsos;
         for (const QString call : {"A", "B", "C"})
-            f.qsos.append({call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-        f.ldkliste = ldkliste();
+            qsos.append({call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
+        f.sitzung().beginne(ldkliste(), std::move(qsos), Logstand::keinedatei());
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -86,7 +87,7 @@ class TestAktionen : public QObject {
         SCHRITT(bediene(f, steuerelement(f, knopf)));
         QCOMPARE(zeilen(f, 2), liste);
         QCOMPARE(f.pcaptionliste->text(), anzahl);
-        QCOMPARE(f.qsos.count(), knopf == u"btnb1" ? 4 : 3);
+        QCOMPARE(f.sitzung().count(), knopf == u"btnb1" ? 4 : 3);
     }
 
     // Every view and every action from it, reached from an empty start by
@@ -161,7 +162,7 @@ class TestAktionen : public QObject {
         QFETCH(QStringList, danach);
         QFETCH(QStringList, liste);
 
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         for (const Eingabe& e : {q1, q2}) {
             SCHRITT(gibein(f, e));
@@ -174,17 +175,17 @@ class TestAktionen : public QObject {
         } else if (vorher == u"aendern") {
             klickzeile(f, 2);
             SCHRITT(bediene(f, f.btnaendern));
-            QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("aendern"));
+            QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("aendern"));
             SCHRITT(schreibe(f.ecall, "dl1xyz"));
         } else {
             SCHRITT(bediene(f, f.lsuchen));
-            QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
+            QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("suchen"));
             SCHRITT(schreibe(f.ecall, "dk"));
         }
 
         // Ändern and Löschen act on row 1, in a change not the QSO being changed.
         if (aktion == u"aendern" || aktion == u"loeschen") klickzeile(f, 1);
-        const Meldung m = mitmeldung(f, [&] {
+        const Meldebox m = mitmeldung(f, [&] {
             if (aktion == u"b1") klick(f.btnb1);
             if (aktion == u"lsuchen") klick(f.lsuchen);
             if (aktion == u"aendern") klick(f.btnaendern);
@@ -193,7 +194,7 @@ class TestAktionen : public QObject {
         if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
 
-        QCOMPARE(modustext(f.eingabe.modus), modus);
+        QCOMPARE(modustext(f.eingabe().modus), modus);
         QCOMPARE(f.pcaptionoben->text(), oben);
         QCOMPARE(f.btnb1->text(), knopf);
         QCOMPARE(f.lsuchen->isVisible(), suchensichtbar);
@@ -214,17 +215,17 @@ class TestAktionen : public QObject {
     void speichernUebernimmtVervollstaendigteFelder() {
         QFETCH(QList<TQSO>, log);
         QFETCH(QString, zeile1);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, log));
         SCHRITT(gibein(f, q1));
         SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f).value(0), zeile1);
-        QCOMPARE(f.qsos.count(), log.size() + 1);
-        QCOMPARE(f.qsos.read(f.qsos.count() - 1),
+        QCOMPARE(f.sitzung().count(), log.size() + 1);
+        QCOMPARE(f.sitzung().read(f.sitzung().count() - 1),
                  (TQSO{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"}));
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(log.size() + 1));
         QCOMPARE(felder(f), leer);
-        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("speichern"));
+        QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("speichern"));
     }
 
     // What the log file cannot hold is shown at once: a new or changed QSO is
@@ -237,7 +238,7 @@ class TestAktionen : public QObject {
     }
     void gespeichertWieImLog() {
         QFETCH(bool, aendern);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, aendern ? QList<TQSO>{qso("DA1AA", "K02")} : QList<TQSO>{}));
         if (aendern) {
             klickzeile(f, 1);
@@ -247,14 +248,14 @@ class TestAktionen : public QObject {
             f, {" dl1abc ", "k01", QStringLiteral("łódź "), "1.2.23", "1234", "20 m", "SSB"}));
         SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(zeilen(f).value(0), QStringLiteral("1|DL1ABC|K01|?ód?|01.02.2023|12:34|20 m|SSB"));
-        QCOMPARE(f.qsos.read(0),
+        QCOMPARE(f.sitzung().read(0),
                  (TQSO{0, "DL1ABC", "K01", "?ód?", "01.02.2023", "12:34", "20 m", "SSB"}));
     }
 
     // The time is typed last and the button clicked straight away: the click
     // takes the focus first, so the save sees the completed time.
     void knopfklickVervollstaendigtZuerst() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(gibein(f, {"dl1abc", "k01", "bad homburg", "1.2.23", "", "20 m", "SSB"}));
         SCHRITT(schreibe(f.ezeit, "1234"));
@@ -300,13 +301,13 @@ class TestAktionen : public QObject {
         QFETCH(Eingabe, eingabe);
         QFETCH(QString, meldung);
         QFETCH(QString, feld);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, {qso("DA1AA", "K01", "20 m", "SSB")}));
         SCHRITT(gibein(f, eingabe));
         const QStringList getippt = felder(f);
         const QStringList liste = zeilen(f);
 
-        const Meldung m = mitmeldung(f, [&] { klick(f.btnb1); });
+        const Meldebox m = mitmeldung(f, [&] { klick(f.btnb1); });
         if (QTest::currentTestFailed()) return;
 
         QWidget* ziel = steuerelement(f, feld);
@@ -328,8 +329,8 @@ class TestAktionen : public QObject {
 
         QCOMPARE(felder(f), getippt);
         QCOMPARE(zeilen(f), liste);
-        QCOMPARE(f.qsos.count(), 1);
-        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("speichern"));
+        QCOMPARE(f.sitzung().count(), 1);
+        QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("speichern"));
         QCOMPARE(f.pcaptionoben->text(), QStringLiteral("Neueintrag eines QSOs"));
         QCOMPARE(f.btnb1->text(), QStringLiteral("Speichern"));
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( 1 QSO )"));
@@ -345,11 +346,11 @@ class TestAktionen : public QObject {
     void loeschenNummeriertNeu() {
         QFETCH(int, zeile);
         QFETCH(QStringList, liste);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, {qso("A"), qso("B"), qso("C"), qso("D")}));
         QCOMPARE(zeilen(f, 2), (QStringList{"4|D", "3|C", "2|B", "1|A"}));
         klickzeile(f, zeile);
-        const Meldung m = mitmeldung(f, [&] { klick(f.btnloeschen); });
+        const Meldebox m = mitmeldung(f, [&] { klick(f.btnloeschen); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
         QCOMPARE(zeilen(f, 2), liste);
@@ -372,7 +373,7 @@ class TestAktionen : public QObject {
     void aendernSpeichertUngeprueft() {
         QFETCH(Eingabe, eingabe);
         QFETCH(TQSO, gespeichert);
-        TForm1 f;
+        Testfenster f;
         const TQSO erstes = qso("DL1ABC", "X99", "20 m", "SSB");
         QVERIFY(starte(
             f, {erstes, {0, "DK2BCD", "K02", "Hamburg", "15.03.2022", "09:30", "40 m", "CW"}}));
@@ -380,13 +381,13 @@ class TestAktionen : public QObject {
         SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(felder(f), feldervonz2);
         SCHRITT(gibein(f, eingabe));
-        const Meldung m = mitmeldung(f, [&] { klick(f.btnb1); });
+        const Meldebox m = mitmeldung(f, [&] { klick(f.btnb1); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
-        QCOMPARE(f.qsos.count(), 2);
-        QCOMPARE(f.qsos.read(1), gespeichert);
-        QCOMPARE(f.qsos.read(0), erstes);
-        QCOMPARE(modustext(f.eingabe.modus), QString());
+        QCOMPARE(f.sitzung().count(), 2);
+        QCOMPARE(f.sitzung().read(1), gespeichert);
+        QCOMPARE(f.sitzung().read(0), erstes);
+        QCOMPARE(modustext(f.eingabe().modus), QString());
         QCOMPARE(felder(f), leer);
         QCOMPARE(zeilen(f, 2).value(0), "2|" + gespeichert.call);
     }
@@ -411,7 +412,7 @@ class TestAktionen : public QObject {
         QFETCH(QString, knopf);
         QList<TQSO> log;
         for (int i = 0; i < groesse; ++i) log << qso(QString("C%1").arg(i));
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, log));
         if (imaendern) {
             klickzeile(f, 2);
@@ -421,18 +422,18 @@ class TestAktionen : public QObject {
         klickzeile(f, zeile);
         QCOMPARE(aktuellezeile(f), zeile);
         const QStringList vorherfelder = felder(f);
-        const QString vorhermodus = modustext(f.eingabe.modus);
+        const QString vorhermodus = modustext(f.eingabe().modus);
         const QString vorheroben = f.pcaptionoben->text();
         const QStringList vorherliste = zeilen(f);
         const QStringList vorhercalls = calls(f);
 
-        const Meldung m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
+        const Meldebox m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
         if (QTest::currentTestFailed()) return;
 
         QVERIFY(!m.gezeigt);
         QCOMPARE(calls(f), vorhercalls);
-        QCOMPARE(f.qsos.count(), groesse);
-        QCOMPARE(modustext(f.eingabe.modus), vorhermodus);
+        QCOMPARE(f.sitzung().count(), groesse);
+        QCOMPARE(modustext(f.eingabe().modus), vorhermodus);
         QCOMPARE(felder(f), vorherfelder);
         QCOMPARE(f.pcaptionoben->text(), vorheroben);
         QCOMPARE(zeilen(f), vorherliste);
@@ -452,7 +453,7 @@ class TestAktionen : public QObject {
     void fremderWertBleibt() {
         QFETCH(QString, neuesband);
         QFETCH(TQSO, gespeichert);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, {qso("DL1ABC", "K01", "33 m", "PSK31"), qso("DK2BCD")}));
         const QStringList baender = listeneintraege(f.eband);
         const QStringList modes = listeneintraege(f.emode);
@@ -462,7 +463,7 @@ class TestAktionen : public QObject {
         QCOMPARE(f.emode->currentText(), QStringLiteral("PSK31"));
         if (!neuesband.isEmpty()) SCHRITT(waehle(f.eband, neuesband));
         SCHRITT(bediene(f, f.btnb1));
-        QCOMPARE(f.qsos.read(0), gespeichert);
+        QCOMPARE(f.sitzung().read(0), gespeichert);
         QCOMPARE(listeneintraege(f.eband), baender);
         QCOMPARE(listeneintraege(f.emode), modes);
         QCOMPARE(felder(f), leer);
@@ -471,7 +472,7 @@ class TestAktionen : public QObject {
     // The next change of a QSO with list values shows them, not the
     // foreign ones of the change before.
     void fremderWertNurInSeinerAnsicht() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(
             starte(f, {qso("DL1ABC", "K01", "33 m", "PSK31"), qso("DK2BCD", "K02", "2 m", "FM")}));
         const QStringList baender = listeneintraege(f.eband);

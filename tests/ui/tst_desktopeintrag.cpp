@@ -1,5 +1,6 @@
 #include "app/uebersetzung.h"
 #include "ui/desktopeintrag.h"
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ class TestDesktopeintrag : public QObject {
     // The main window shows the icon in its title bar and the taskbar.
     void hauptfenster() {
         meldeandesktop();
-        auto form = std::make_unique<TForm1>();
+        auto form = std::make_unique<Testfenster>();
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 

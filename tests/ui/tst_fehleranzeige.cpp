@@ -1,5 +1,6 @@
 #include "ui/boxfaenger.h"
 #include "ui/fehleranzeige.h"
+#include "ui/meldungsbox.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -45,6 +46,7 @@ enum class Art { bereich, ea, eigen };
 }  // namespace
 
 Q_DECLARE_METATYPE(Art)
+Q_DECLARE_METATYPE(Schwere)
 
 class TestFehleranzeige : public QObject {
     Q_OBJECT
@@ -85,6 +87,31 @@ class TestFehleranzeige : public QObject {
         QCOMPARE(faenger.box->knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(faenger.box->knopfzahl, 1);
         QCOMPARE(faenger.box->text, erwartet);
+    }
+
+    // A message of the core keeps its severity up to the box: its icon, and
+    // for an error the full stop of the error box.
+    void meldungMitIhremSymbol_data() {
+        QTest::addColumn<Schwere>("schwere");
+        QTest::addColumn<QMessageBox::Icon>("symbol");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Fehler") << Schwere::fehler << QMessageBox::Critical << "Journal kaputt.";
+        QTest::newRow("Warnung") << Schwere::warnung << QMessageBox::Warning << "Journal kaputt";
+        QTest::newRow("Hinweis") << Schwere::hinweis << QMessageBox::Information
+                                 << "Journal kaputt";
+    }
+    void meldungMitIhremSymbol() {
+        QFETCH(Schwere, schwere);
+        QFETCH(QMessageBox::Icon, symbol);
+        QFETCH(QString, text);
+        Boxnotiz faenger;
+        zeigemeldung({schwere, QStringLiteral("Journal kaputt")});
+        QVERIFY(!faenger.box);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(faenger.box);
+        QCOMPARE(faenger.box->titel, QStringLiteral("Kreiswimpel"));
+        QCOMPARE(faenger.box->symbol, symbol);
+        QCOMPARE(faenger.box->text, text);
     }
 
     void ohneFehlerKeineBox() {

@@ -13,19 +13,19 @@ const TQSO roh{0, "DL1ABC", "K01", "bad homburg", "1.2.23", "930", "20 m", "SSB"
 
 // Brings the window into a view: new entry, change of the QSO in row 1, or
 // search.
-void oeffne(TForm1& f, const QString& ansicht) {
+void oeffne(Testfenster& f, const QString& ansicht) {
     if (ansicht == u"aendern") {
         klickzeile(f, 1);
         SCHRITT(bediene(f, f.btnaendern));
-        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("aendern"));
+        QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("aendern"));
     } else if (ansicht == u"suchen") {
         SCHRITT(bediene(f, f.lsuchen));
-        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
+        QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("suchen"));
     }
 }
 
 // Leaves the field the way a user does.
-void verlasse(TForm1& f, const QString& weg) {
+void verlasse(Testfenster& f, const QString& weg) {
     if (weg == u"Tab") taste(Qt::Key_Tab);
     if (weg == u"Umschalt-Tab") taste(Qt::Key_Backtab);
     if (weg == u"Klick ins Call-Feld") klick(f.ecall);
@@ -109,13 +109,13 @@ class TestFeldverlassen : public QObject {
         QFETCH(QString, getippt);
         QFETCH(QString, weg);
         QFETCH(QString, danach);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, {roh, roh, roh}));
         SCHRITT(oeffne(f, ansicht));
         QLineEdit* e = textfeld(f, feld);
         SCHRITT(schreibe(e, getippt));
         QCOMPARE(e->text(), getippt);
-        const Meldung m = mitmeldung(f, [&] { verlasse(f, weg); });
+        const Meldebox m = mitmeldung(f, [&] { verlasse(f, weg); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(!m.gezeigt);
         QVERIFY(QApplication::focusWidget() != e);
@@ -137,7 +137,7 @@ class TestFeldverlassen : public QObject {
     void verlassenOhneEingabe() {
         QFETCH(QString, feld);
         QFETCH(QString, danach);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, {roh}));
         SCHRITT(oeffne(f, "aendern"));
         QLineEdit* e = textfeld(f, feld);
@@ -149,19 +149,19 @@ class TestFeldverlassen : public QObject {
 
     // Enter in the field is no leaving; Qt's editingFinished would come here.
     void enterIstKeinVerlassen() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(schreibe(f.edatum, "1.2.23"));
         SCHRITT(taste(Qt::Key_Return));
         QCOMPARE(QApplication::focusWidget(), f.edatum);
         QCOMPARE(f.edatum->text(), QStringLiteral("1.2.23"));
-        QCOMPARE(f.qsos.count(), 0);
+        QCOMPARE(f.sitzung().count(), 0);
     }
 
     // When the whole window loses the focus, the field is not left: the
     // completion waits until the user goes on within the window.
     void fensterwechselIstKeinVerlassen() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(schreibe(f.edatum, "1.2.23"));
         Fokusbeobachter beobachter(f.edatum);
@@ -182,7 +182,7 @@ class TestFeldverlassen : public QObject {
 
     // The field's context menu is a popup: the field is not left.
     void kontextmenueIstKeinVerlassen() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(schreibe(f.ezeit, "1234"));
         Fokusbeobachter beobachter(f.ezeit);
@@ -206,12 +206,12 @@ class TestFeldverlassen : public QObject {
     // Only then does the cursor go to "Call" for the first criterion, and
     // leaving the cleared date field completes nothing into it.
     void suchlinkNimmtKeinenFokus() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(schreibe(f.edatum, "1.2.23"));
         SCHRITT(bediene(f, f.lsuchen));
-        QCOMPARE(modustext(f.eingabe.modus), QStringLiteral("suchen"));
-        QCOMPARE(f.eingabe.schnappschuss.datum, QStringLiteral("1.2.23"));
+        QCOMPARE(modustext(f.eingabe().modus), QStringLiteral("suchen"));
+        QCOMPARE(f.eingabe().schnappschuss.datum, QStringLiteral("1.2.23"));
         QCOMPARE(QApplication::focusWidget(), f.ecall);
         QCOMPARE(f.edatum->text(), QString());
     }
@@ -226,13 +226,13 @@ class TestFeldverlassen : public QObject {
     }
     void knopfNimmtFokusZuerst() {
         QFETCH(QString, knopf);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(schreibe(f.ezeit, "1234"));
-        const Meldung m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
+        const Meldebox m = mitmeldung(f, [&] { klick(steuerelement(f, knopf)); });
         if (QTest::currentTestFailed()) return;
         QCOMPARE(m.gezeigt, knopf == u"btnb1");
-        if (knopf == u"btnb1") QCOMPARE(f.eingabe.schnappschuss.zeit, QStringLiteral("12:34"));
+        if (knopf == u"btnb1") QCOMPARE(f.eingabe().schnappschuss.zeit, QStringLiteral("12:34"));
         QCOMPARE(f.ezeit->text(), QStringLiteral("12:34"));
     }
 
@@ -246,10 +246,10 @@ class TestFeldverlassen : public QObject {
     void langerOrt() {
         QFETCH(int, laenge);
         QFETCH(bool, fehler);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         SCHRITT(schreibe(f.estandort, lang(laenge)));
-        const Meldung m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
+        const Meldebox m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
         if (QTest::currentTestFailed()) return;
         QCOMPARE(m.gezeigt, fehler);
         if (fehler) {

@@ -69,7 +69,7 @@ class TestFensterbedienung : public QObject {
         QFETCH(int, cursor);
         QFETCH(QString, eingabe);
         QFETCH(QString, nachher);
-        TForm1 f;
+        Testfenster f;
         auto* e = qobject_cast<QLineEdit*>(steuerelement(f, feld));
         QVERIFY(e);
         e->setText(vorher);
@@ -86,7 +86,7 @@ class TestFensterbedienung : public QObject {
         QFETCH(int, cursor);
         QFETCH(QString, eingabe);
         QFETCH(QString, nachher);
-        TForm1 f;
+        Testfenster f;
         auto* e = qobject_cast<QLineEdit*>(steuerelement(f, feld));
         QVERIFY(e);
         e->setText(vorher);
@@ -115,7 +115,7 @@ class TestFensterbedienung : public QObject {
     void nurauswahl() {
         QFETCH(QString, liste);
         QFETCH(QString, eingabe);
-        TForm1 f;
+        Testfenster f;
         auto* c = qobject_cast<QComboBox*>(steuerelement(f, liste));
         QVERIFY(c);
         QCOMPARE(c->currentIndex(), -1);
@@ -141,7 +141,7 @@ class TestFensterbedienung : public QObject {
         QStringList folge{"ecall", "eldk",  "estandort", "edatum",     "ezeit",      "eband",
                           "emode", "btnb1", "grid",      "btnweitere", "btnaendern", "btnloeschen"};
         if (rueckwaerts) std::reverse(folge.begin(), folge.end());
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         steuerelement(f, folge.first())->setFocus();
@@ -166,7 +166,7 @@ class TestFensterbedienung : public QObject {
     }
     void festegroesse() {
         QFETCH(QSize, versuch);
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.resize(versuch);
@@ -191,7 +191,7 @@ class TestFensterbedienung : public QObject {
     void keinvorgabeknopf() {
         QFETCH(QString, feld);
         QFETCH(int, taste);
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         std::vector<std::unique_ptr<QSignalSpy>> spione;
@@ -222,7 +222,7 @@ class TestFensterbedienung : public QObject {
     void tasteaufknopf() {
         QFETCH(QString, knopf);
         QFETCH(int, taste);
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         std::map<QString, std::unique_ptr<QSignalSpy>> spione;
@@ -252,7 +252,7 @@ class TestFensterbedienung : public QObject {
     }
     void zeilenwahl() {
         QFETCH(QList<QPoint>, klicks);
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTableView* g = f.grid;
@@ -275,7 +275,7 @@ class TestFensterbedienung : public QObject {
     }
     void keinbearbeiten() {
         QFETCH(QString, versuch);
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QTableView* g = f.grid;
@@ -313,7 +313,7 @@ class TestFensterbedienung : public QObject {
         QFETCH(QPoint, um);
         QFETCH(int, breite);
         QFETCH(int, hoehe);
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTableView* g = f.grid;

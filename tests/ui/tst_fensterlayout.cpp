@@ -37,7 +37,7 @@ QStringList inhalt(const QWidget* w) {
     return {};
 }
 
-QRect imfenster(const QWidget* w, const TForm1& f) {
+QRect imfenster(const QWidget* w, const Testfenster& f) {
     return {w->mapTo(&f, QPoint()), w->size()};
 }
 
@@ -75,7 +75,7 @@ class TestFensterlayout : public QObject {
     Q_OBJECT
   private slots:
     void fenster() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(f.isWindow());
         QVERIFY(!qobject_cast<QDialog*>(&f));
         QCOMPARE(f.windowTitle(), QStringLiteral("Kartora  Kreiswimpel"));
@@ -93,7 +93,7 @@ class TestFensterlayout : public QObject {
     }
 
     void zentriert() {
-        TForm1 f;
+        Testfenster f;
         f.move(0, 0);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -178,7 +178,7 @@ class TestFensterlayout : public QObject {
         QFETCH(QColor, schrift);
         QFETCH(QColor, grund);
 
-        TForm1 f;
+        Testfenster f;
         QWidget* w = steuerelement(f, QTest::currentDataTag());
         QVERIFY(w);
         QVERIFY2(w->inherits(qPrintable(art)), w->metaObject()->className());
@@ -218,7 +218,7 @@ class TestFensterlayout : public QObject {
     // The two link labels show the hand; nothing else does.
     void handzeiger_data() {
         QTest::addColumn<bool>("hand");
-        TForm1 f;
+        Testfenster f;
         QStringList namen = fensterteile(f).keys();
         namen.sort();
         for (const QString& name : namen)
@@ -226,7 +226,7 @@ class TestFensterlayout : public QObject {
     }
     void handzeiger() {
         QFETCH(bool, hand);
-        TForm1 f;
+        Testfenster f;
         QWidget* w = steuerelement(f, QTest::currentDataTag());
         QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, hand);
     }
@@ -239,7 +239,7 @@ class TestFensterlayout : public QObject {
     }
     void eintraegepassen() {
         QFETCH(QString, liste);
-        TForm1 f;
+        Testfenster f;
         auto* c = qobject_cast<QComboBox*>(steuerelement(f, liste));
         QVERIFY(c);
         QStyleOptionComboBox option;
@@ -258,7 +258,7 @@ class TestFensterlayout : public QObject {
 
     // Later controls lie on top of earlier ones.
     void reihenfolge() {
-        TForm1 f;
+        Testfenster f;
         const QStringList namen{
             "Image1",        "lkartora",   "ecall",        "eldk",       "estandort",  "grid",
             "pcaptionliste", "edatum",     "ezeit",        "eband",      "emode",      "btnb1",
@@ -295,7 +295,7 @@ class TestFensterlayout : public QObject {
     void farben() {
         QFETCH(QPoint, stelle);
         QFETCH(QColor, farbe);
-        TForm1 f;
+        Testfenster f;
         QCOMPARE(f.grab().toImage().pixelColor(stelle), farbe);
     }
 
@@ -327,7 +327,7 @@ class TestFensterlayout : public QObject {
     void unterlagen() {
         QFETCH(QColor, gezeichnet);
         QFETCH(bool, nurdarunter);
-        TForm1 f;
+        Testfenster f;
         const QImage bild = f.Image1->pixmap().toImage();
         const QRect r =
             imfenster(steuerelement(f, QTest::currentDataTag()), f).translated(-f.Image1->pos());
@@ -357,7 +357,7 @@ class TestFensterlayout : public QObject {
     }
 
     void gitter() {
-        TForm1 f;
+        Testfenster f;
         QTableView* g = f.grid;
         QCOMPARE(g->model()->columnCount(), 8);
         QCOMPARE(g->model()->rowCount() + 1, 1000);  // the header row is the first of 1000
@@ -388,7 +388,7 @@ class TestFensterlayout : public QObject {
     // The header row takes 16 pixels and no more; the first row of QSOs
     // follows right beneath it, and the header stays while the rows scroll.
     void kopfzeile() {
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTableView* g = f.grid;

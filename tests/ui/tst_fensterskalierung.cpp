@@ -27,7 +27,7 @@ class TestFensterskalierung : public QObject {
     }
 
     void keinfaktor() {
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.devicePixelRatio(), 1);
@@ -55,7 +55,7 @@ class TestFensterskalierung : public QObject {
     // at 144 dpi.
     void schrifthoehen() {
         QFETCH(int, hoehe);
-        TForm1 f;
+        Testfenster f;
         QWidget* w = steuerelement(f, QTest::currentDataTag());
         QVERIFY(w);
         QCOMPARE(QFontInfo(w->font()).pixelSize(), hoehe);
@@ -63,7 +63,7 @@ class TestFensterskalierung : public QObject {
 
     // The grid's rows and header are sized from the font; they stay 16.
     void gitterzeilen() {
-        TForm1 f;
+        Testfenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QCOMPARE(f.grid->rowHeight(0), 16);

@@ -2,7 +2,9 @@
 #include "files/logproben.h"
 #include "files/schreibschutz.h"
 #include "files/startlesung.h"
+#include "log/listenmodell.h"
 #include "ui/boxfaenger.h"
+#include "ui/fensterteile.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 
@@ -113,20 +115,20 @@ class TestHauptStart : public QObject {
         QVERIFY(lege("LDKLISTE.CSV", liste));
         QVERIFY(lege("LDK.ADI", log));
         Startlesung lesung(nebenher ? std::launch::async : std::launch::deferred);
-        TForm1 form;
-        form.eingabe.B1 = "vor dem Start";
+        Testfenster form;
+        form.aktualisieren("vor dem Start");
         form.FormCreate(lesung);
         zeigeanstehendeboxen();
-        QCOMPARE(form.ldkliste, ldkzeilen);
-        QCOMPARE(form.qsos.count(), qsos);
+        QCOMPARE(form.sitzung().ldkliste(), ldkzeilen);
+        QCOMPARE(form.sitzung().count(), qsos);
         QCOMPARE(boxen_.size(), boxen.size());
         for (int i = 0; i < boxen.size(); ++i)
             QVERIFY2(boxen_[i].startsWith("Fehler: ") && boxen_[i].contains("„" + boxen[i] + "“"),
                      qPrintable(boxen_[i]));
         // The first view is built whatever failed: it lists what was read.
-        QCOMPARE(form.eingabe.B1, QString());
+        QCOMPARE(form.eingabe().B1, QString());
         QCOMPARE(form.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(qsos));
-        QCOMPARE(form.liste->listenzeilen(), qsos);
+        QCOMPARE(teil<Listenmodell>(form, "liste")->listenzeilen(), qsos);
     }
 
     // Files of ours that the start does not read are named once, after the
@@ -145,10 +147,10 @@ class TestHauptStart : public QObject {
         QFETCH(QStringList, dateien);
         QFETCH(QStringList, genannt);
         for (const QString& d : dateien) QVERIFY(schreibe(d, geschrieben(liste(1))));
-        TForm1 form;
+        Testfenster form;
         form.FormCreate();
         zeigeanstehendeboxen();
-        QCOMPARE(form.qsos.count(), dateien.contains("LDK.ADI") ? 1 : 0);
+        QCOMPARE(form.sitzung().count(), dateien.contains("LDK.ADI") ? 1 : 0);
         QCOMPARE(boxen_.size(), genannt.isEmpty() ? 0 : 1);
         for (const QString& d : genannt)
             QVERIFY2(boxen_[0].startsWith("Hinweis: ") && boxen_[0].contains(d),
@@ -157,37 +159,37 @@ class TestHauptStart : public QObject {
 
     void endeeigenedatei() {
         QVERIFY(schreibe("LDK.ADI", geschrieben(liste(3))));
-        TForm1 form;
+        Testfenster form;
         form.FormCreate();
-        form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
-        form.qsos.remove(0);
+        form.sitzung().append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
+        form.sitzung().remove(0);
         form.FormDestroy();
         QCOMPARE(boxen_, QStringList());
         QCOMPARE(QDir().entryList(QDir::Files), QStringList{"LDK.ADI"});
-        QCOMPARE(inhalt("LDK.ADI"), geschrieben(form.qsos));
+        QCOMPARE(inhalt("LDK.ADI"), geschrieben(form.sitzung().qsos()));
     }
 
     void endefremdedatei() {
         QVERIFY(schreibe("LDK.ADI", fremd));
-        TForm1 form;
+        Testfenster form;
         form.FormCreate();
         form.FormDestroy();
         QCOMPARE(boxen_.size(), 1);
         QVERIFY2(boxen_[0].startsWith("Hinweis: ") && boxen_[0].contains("„LDK-alt-1.ADI“"),
                  qPrintable(boxen_[0]));
         QCOMPARE(inhalt("LDK-alt-1.ADI"), fremd);
-        QCOMPARE(zeilen(form.qsos), QStringList{"DL9ABC"});
-        QCOMPARE(inhalt("LDK.ADI"), geschrieben(form.qsos));
+        QCOMPARE(zeilen(form.sitzung().qsos()), QStringList{"DL9ABC"});
+        QCOMPARE(inhalt("LDK.ADI"), geschrieben(form.sitzung().qsos()));
     }
 
     // Start could not read the log: at the end it is neither overwritten
     // nor lost.
     void endenachlesefehler() {
         QVERIFY(QDir().mkdir("LDK.ADI"));
-        TForm1 form;
+        Testfenster form;
         form.FormCreate();
         zeigeanstehendeboxen();
-        form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
+        form.sitzung().append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
         boxen_.clear();
         form.FormDestroy();
         QCOMPARE(boxen_.size(), 2);
@@ -196,7 +198,7 @@ class TestHauptStart : public QObject {
         QVERIFY2(boxen_[1].startsWith("Hinweis: ") && boxen_[1].contains("„LDK-neu-1.ADI“"),
                  qPrintable(boxen_[1]));
         QVERIFY(QFileInfo("LDK.ADI").isDir());
-        QCOMPARE(inhalt("LDK-neu-1.ADI"), geschrieben(form.qsos));
+        QCOMPARE(inhalt("LDK-neu-1.ADI"), geschrieben(form.sitzung().qsos()));
     }
 
     // The folder cannot be written: the error first, then where the log went.
@@ -205,9 +207,9 @@ class TestHauptStart : public QObject {
         QVERIFY(QDir::setCurrent("log"));
         const QByteArray alt = geschrieben(liste(2));
         QVERIFY(schreibe("LDK.ADI", alt));
-        TForm1 form;
+        Testfenster form;
         form.FormCreate();
-        form.qsos.append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
+        form.sitzung().append({"DL9NEU", "K02", "Neustadt", "02.02.2023", "01:02", "2 m", "FM"});
         {
             Schreibschutz schutz(".");
             if (!schutz.gesetzt())
@@ -224,7 +226,7 @@ class TestHauptStart : public QObject {
         QCOMPARE(inhalt("LDK.ADI"), alt);
         QsoListe gerettet;
         ladeqsos(gerettet, rettung);
-        QCOMPARE(zeilen(gerettet), zeilen(form.qsos));
+        QCOMPARE(zeilen(gerettet), zeilen(form.sitzung().qsos()));
     }
 };
 

@@ -70,13 +70,13 @@ class TestLangeEingaben : public QObject {
         QFETCH(bool, einfuegen);
         QFETCH(bool, fehler);
         QFETCH(QString, danach);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         QLineEdit* e = textfeld(f, feld);
         SCHRITT(gibin(e, text, einfuegen));
         QCOMPARE(e->text(), text);
 
-        const Meldung m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
+        const Meldebox m = mitmeldung(f, [&] { taste(Qt::Key_Tab); });
         if (QTest::currentTestFailed()) return;
         QCOMPARE(m.gezeigt, fehler);
         if (fehler) QCOMPARE(m.text, QStringLiteral("Fehler bei Bereichsprüfung."));
@@ -84,11 +84,11 @@ class TestLangeEingaben : public QObject {
 
         // The window goes on: a save is checked and refused like any other
         // incomplete entry, and stores nothing.
-        const Meldung pruefung = mitmeldung(f, [&] { klick(f.btnb1); });
+        const Meldebox pruefung = mitmeldung(f, [&] { klick(f.btnb1); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(pruefung.gezeigt);
         QVERIFY(pruefung.text != m.text);
-        QCOMPARE(f.qsos.count(), 0);
+        QCOMPARE(f.sitzung().count(), 0);
         QCOMPARE(e->text(), danach);
     }
 
@@ -100,12 +100,12 @@ class TestLangeEingaben : public QObject {
     }
     void ueberdiehoechstlaenge() {
         QFETCH(QString, feld);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         QLineEdit* e = textfeld(f, feld);
         // More than the longest text a field takes.
         const QString text(40000, u'X');
-        const Meldung m = mitmeldung(f, [&] { gibin(e, text, true); });
+        const Meldebox m = mitmeldung(f, [&] { gibin(e, text, true); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(m.gezeigt);
         QVERIFY2(m.text.contains(QString::number(e->maxLength())), qPrintable(m.text));

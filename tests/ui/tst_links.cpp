@@ -26,26 +26,26 @@
 namespace {
 
 // The grid's header row counts as part of the grid for the mouse.
-QWidget* mausteil(const TForm1& f, const QString& name) {
+QWidget* mausteil(const Testfenster& f, const QString& name) {
     if (name == u"kopfzeile") return f.grid->horizontalHeader();
     return fensterteile(f).value(name);
 }
 
 // Bare window surface just left of the link label.
-QPoint flaeche(const TForm1& f) {
+QPoint flaeche(const Testfenster& f) {
     return f.lkartora->geometry().topLeft() + QPoint(-4, f.lkartora->height() / 2);
 }
 
 // A point of the window where the named control is the one on top; the
 // picture is seen in its left margin, beside the entry panel.
-QPoint punkt(const TForm1& f, const QString& name) {
+QPoint punkt(const Testfenster& f, const QString& name) {
     if (name == "flaeche") return flaeche(f);
     const QWidget* w = mausteil(f, name);
     if (name == "Image1") return w->mapTo(&f, QPoint(3, w->height() / 2));
     return w->mapTo(&f, w->rect().center());
 }
 
-bool liegtoben(const TForm1& f, const QString& name, QPoint p) {
+bool liegtoben(const Testfenster& f, const QString& name, QPoint p) {
     const QWidget* oben = f.childAt(p);
     if (name == "flaeche") return oben == nullptr;
     const QWidget* w = mausteil(f, name);
@@ -63,7 +63,7 @@ struct Befund {
     QList<QRect> plaetze;
 };
 
-Befund erfasse(Tweitereprogramme* w, const TForm1& f) {
+Befund erfasse(Tweitereprogramme* w, const Testfenster& f) {
     Befund b;
     b.modal = QApplication::activeModalWidget() == w;
     b.hauptfenstereigner = w->parentWidget() == &f;
@@ -83,7 +83,8 @@ Befund erfasse(Tweitereprogramme* w, const TForm1& f) {
 
 // Clicks "weitere Programme"; while the window is open, takes its picture,
 // lets the caller act on it and then closes it through its close box.
-Befund oeffneweitere(TForm1& f, const std::function<void(Tweitereprogramme*)>& waehrenddessen) {
+Befund oeffneweitere(Testfenster& f,
+                     const std::function<void(Tweitereprogramme*)>& waehrenddessen) {
     auto befund = std::make_shared<Befund>();
     QTimer::singleShot(0, &f, [&f, befund, waehrenddessen] {
         auto* w = f.findChild<Tweitereprogramme*>();
@@ -102,11 +103,11 @@ Befund oeffneweitere(TForm1& f, const std::function<void(Tweitereprogramme*)>& w
 
 class TestLinks : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> f;
+    std::unique_ptr<Testfenster> f;
 
   private slots:
     void init() {
-        f = std::make_unique<TForm1>();
+        f = std::make_unique<Testfenster>();
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         // Qt drops a move to where the mouse already is; every case starts

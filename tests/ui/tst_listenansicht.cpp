@@ -34,7 +34,7 @@ class TestListenansicht : public QObject {
     void cleanupTestCase() { uhr::setzeheute(QDate()); }
 
     void volleListeNeuesteZuerst() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QCOMPARE(zeilen(f, 2), (QStringList{"4|DL9XYZ", "3|AB1XY", "2|DK2BCD", "1|DL1ABC"}));
         QCOMPARE(zeilen(f).value(3),
@@ -68,7 +68,7 @@ class TestListenansicht : public QObject {
     void suche() {
         QFETCH(bediener::Eingabe, kriterien);
         QFETCH(QStringList, treffer);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         SCHRITT(bediene(f, f.lsuchen));
         QCOMPARE(f.pcaptionoben->text(), QStringLiteral("QSO suchen"));
@@ -82,7 +82,7 @@ class TestListenansicht : public QObject {
 
     // The search result's rows lead Ändern and Löschen to the QSOs shown.
     void sucheMitAendernUndLoeschen() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         SCHRITT(bediene(f, f.lsuchen));
         SCHRITT(schreibe(f.ecall, "ab"));
@@ -91,7 +91,7 @@ class TestListenansicht : public QObject {
         klickzeile(f, 2);
         SCHRITT(bediene(f, f.btnaendern));
         QCOMPARE(f.ecall->text(), QStringLiteral("AB1XY"));
-        QCOMPARE(f.eingabe.qsonummer, 2);
+        QCOMPARE(f.eingabe().qsonummer, 2);
         SCHRITT(bediene(f, f.lsuchen));
         SCHRITT(schreibe(f.ecall, "ab"));
         SCHRITT(bediene(f, f.btnb1));
@@ -113,7 +113,7 @@ class TestListenansicht : public QObject {
     void langeListe() {
         QFETCH(int, n);
         QFETCH(int, zeilenzahl);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, langeslog(n)));
         QCOMPARE(f.grid->model()->rowCount(), zeilenzahl);
         QCOMPARE(f.pcaptionliste->text(), QStringLiteral("( %1 QSO )").arg(n));
@@ -125,12 +125,12 @@ class TestListenansicht : public QObject {
         // The last listed row leads to the oldest QSO.
         klickzeile(f, n);
         SCHRITT(bediene(f, f.btnaendern));
-        QCOMPARE(f.eingabe.qsonummer, 0);
+        QCOMPARE(f.eingabe().qsonummer, 0);
         QCOMPARE(f.ecall->text(), QStringLiteral("C0"));
     }
 
     void langeSucheAeltesteZuerst() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, langeslog(1500)));
         SCHRITT(bediene(f, f.lsuchen));
         SCHRITT(bediene(f, f.btnb1));
@@ -159,19 +159,19 @@ class TestListenansicht : public QObject {
         QFETCH(int, zeile);
         QFETCH(QString, aktion);
         QFETCH(int, danach);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, langeslog(n)));
         klickzeile(f, zeile);
         QCOMPARE(aktuellezeile(f), zeile);
         if (aktion == u"speichern") {
             SCHRITT(gibein(f, {"dl1abc", "k02", "bad homburg", "1.2.23", "1234", "20 m", "SSB"}));
             SCHRITT(bediene(f, f.btnb1));
-            QCOMPARE(f.qsos.count(), n + 1);
+            QCOMPARE(f.sitzung().count(), n + 1);
         } else if (aktion == u"aendern") {
             SCHRITT(bediene(f, f.btnaendern));
         } else if (aktion == u"loeschen") {
             SCHRITT(bediene(f, f.btnloeschen));
-            QCOMPARE(f.qsos.count(), n - 1);
+            QCOMPARE(f.sitzung().count(), n - 1);
         } else {
             SCHRITT(bediene(f, f.lsuchen));
             SCHRITT(schreibe(f.ecall, "c14"));
@@ -201,7 +201,7 @@ class TestListenansicht : public QObject {
         QFETCH(int, zeile);
         QFETCH(int, oben);
         QFETCH(QString, aktion);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, langeslog(zeile > 999 ? 1200 : 100)));
         if (aktion == u"suchen") {
             // A search listing longer than the grid, or as long, oldest first.

@@ -50,9 +50,14 @@ QString zeilemit(const Tstandfenster& s, const QString& code) {
     return {};
 }
 
-bool oeffnemitF2(TForm1& f) {
+// Made at its first showing, as a child of the main window.
+Tstandfenster* standfenster(const TForm1& f) {
+    return teil<Tstandfenster>(f, "standfenster");
+}
+
+bool oeffnemitF2(Testfenster& f) {
     QTest::keyClick(&f, Qt::Key_F2);
-    return f.standfenster && QTest::qWaitForWindowActive(f.standfenster);
+    return standfenster(f) && QTest::qWaitForWindowActive(standfenster(f));
 }
 
 QByteArray lies(const QString& pfad) {
@@ -70,10 +75,10 @@ class TestStandfenster : public QObject {
     void initTestCase() { QVERIFY(ordner.isValid()); }
 
     void oeffnetMitF2() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        const Tstandfenster& s = *f.standfenster;
+        const Tstandfenster& s = *standfenster(f);
         QCOMPARE(s.windowTitle(), QStringLiteral("Stand zum Kreiswimpel"));
         QVERIFY(s.isWindow());
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
@@ -85,28 +90,28 @@ class TestStandfenster : public QObject {
         QCOMPARE(zeilemit(s, "X77"),
                  QStringLiteral("X77|(nicht in der Kreisliste)|||||FT8|||||||||1|1"));
         // A second F2 shows the same window, not another one.
-        Tstandfenster* erstes = f.standfenster;
+        Tstandfenster* erstes = standfenster(f);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QVERIFY(oeffnemitF2(f));
-        QCOMPARE(f.standfenster, erstes);
+        QCOMPARE(standfenster(f), erstes);
         QCOMPARE(f.findChildren<Tstandfenster*>().size(), 1);
     }
 
     // The caption of the picture opens it too, and says so, without
     // painting anything over the picture.
     void oeffnetMitKlickAufDieUeberschrift() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QCOMPARE(f.lkreiswimpel->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(f.lkreiswimpel->toolTip().contains("F2"));
         const QRect ort = f.lkreiswimpel->geometry();
         const QImage bild = QImage(":/haupt/hintergrund.jpg").copy(ort.translated(-21, -8));
         QCOMPARE(f.grab(ort).toImage().convertToFormat(bild.format()), bild);
-        QVERIFY(!f.standfenster);
+        QVERIFY(!standfenster(f));
         SCHRITT(klick(f.lkreiswimpel));
-        QVERIFY(f.standfenster && QTest::qWaitForWindowExposed(f.standfenster));
-        QCOMPARE(erstesumme(*f.standfenster),
+        QVERIFY(standfenster(f) && QTest::qWaitForWindowExposed(standfenster(f)));
+        QCOMPARE(erstesumme(*standfenster(f)),
                  QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
     }
 
@@ -141,10 +146,10 @@ class TestStandfenster : public QObject {
         QFETCH(bool, nurfehlende);
         QFETCH(QString, summe);
         QFETCH(QStringList, codes);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
         QCOMPARE(s.emodefilter->currentText(), mode);
         s.esortierung->setCurrentIndex(s.esortierung->findText(sortierung));
@@ -163,10 +168,10 @@ class TestStandfenster : public QObject {
     // Both files hold what the window shows: the CSV read back gives its
     // cells, the HTML page is well-formed XML with the same table.
     void speichertBeideDateien() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.emodefilter->setCurrentIndex(s.emodefilter->findText("CW"));
         QString gefragt;
         QString ziel;
@@ -205,16 +210,16 @@ class TestStandfenster : public QObject {
     // Cancelling the dialog writes nothing; a file that cannot be written
     // is an error shown in the program's box, and the window goes on.
     void speichernAbgebrochenOderGescheitert() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         s.dateiwahl = [](const QString&, const QString&, const QString&) { return QString(); };
         QVERIFY(!mitmeldung(f, [&] { klick(s.btncsv); }).gezeigt);
         QVERIFY(s.lgespeichert->text().isEmpty());
         const QString unmoeglich = ordner.filePath("fehlt/stand.html");
         s.dateiwahl = [&](const QString&, const QString&, const QString&) { return unmoeglich; };
-        const Meldung m = mitmeldung(f, [&] { klick(s.btnhtml); });
+        const Meldebox m = mitmeldung(f, [&] { klick(s.btnhtml); });
         if (QTest::currentTestFailed()) return;
         QVERIFY(m.gezeigt);
         QCOMPARE(m.titel, QStringLiteral("Kreiswimpel"));
@@ -226,16 +231,16 @@ class TestStandfenster : public QObject {
     // A save, a change and a delete in the main window show at once in the
     // open window; a window out of sight catches up when shown again.
     void folgtDemLog() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
-        Tstandfenster& s = *f.standfenster;
+        Tstandfenster& s = *standfenster(f);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
 
         SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
         SCHRITT(bediene(f, f.btnb1));
-        QCOMPARE(f.qsos.count(), 6);
+        QCOMPARE(f.sitzung().count(), 6);
         QVERIFY(s.isVisible());
         QCOMPARE(erstesumme(s), QStringLiteral("3 von 5 Kreisen gearbeitet (60,0 %)"));
         QVERIFY(zeilemit(s, "K03").startsWith("K03|Usingen|||||SSB|"));
@@ -251,7 +256,7 @@ class TestStandfenster : public QObject {
         s.close();
         klickzeile(f, 1);
         SCHRITT(bediene(f, f.btnloeschen));
-        QCOMPARE(f.qsos.count(), 5);
+        QCOMPARE(f.sitzung().count(), 5);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QVERIFY(oeffnemitF2(f));
@@ -259,10 +264,32 @@ class TestStandfenster : public QObject {
         QVERIFY(zeilemit(s, "K11").endsWith("|0|0"));
     }
 
+    // A search changes no QSO, so the open window is left as it is: a
+    // column the user widened keeps its width, which a count would fit
+    // anew.
+    void sucheLaesstIhnInRuhe() {
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *standfenster(f);
+        s.tabelle->setColumnWidth(0, 333);
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        SCHRITT(bediene(f, f.lsuchen));
+        SCHRITT(schreibe(f.ecall, "DL1ABC"));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(zeilen(f, 2), (QStringList{"1|DL1ABC", "2|DL1ABC"}));
+        QCOMPARE(s.tabelle->columnWidth(0), 333);
+        SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(erstesumme(s), QStringLiteral("3 von 5 Kreisen gearbeitet (60,0 %)"));
+        QVERIFY(s.tabelle->columnWidth(0) != 333);
+    }
+
     // Closing the main window ends the program also while the award window
     // is open: the loop ends by itself, not by the watchdog.
     void hauptfensterZuEndetDasProgramm() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, fixture()));
         QVERIFY(oeffnemitF2(f));
         QTimer::singleShot(0, &f, &QWidget::close);

@@ -1,5 +1,7 @@
 #include "bediener.h"
-#include "files/journaldatei.h"
+#include "boxfaenger.h"
+#include "files/logsitzung.h"
+#include "ui/hinweisbox.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -20,12 +22,12 @@ const QList<TQSO> k01log{{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:3
                          {0, "DK2XY", "K01", "Usingen", "03.04.2024", "08:15", "40 m", "SSB"},
                          {0, "DF3ZZ", "K01", "Usingen", "05.06.2024", "09:00", "20 m", "CW"}};
 
-QLabel* status(const TForm1& f) {
-    return f.findChild<QLabel*>("lstatus");
+QLabel* status(const QWidget& f) {
+    return teil<QLabel>(f, "lstatus");
 }
 
 // What the status shows: nothing while hidden.
-QString gezeigt(const TForm1& f) {
+QString gezeigt(const QWidget& f) {
     const QLabel* l = status(f);
     return l && l->isVisible() ? l->text() : QString();
 }
@@ -36,25 +38,27 @@ bool schreibedatei(const QString& name, const QByteArray& bytes) {
 }
 
 // One run of the program in the working folder, with its journal, up to
-// the first view; it ends without a word, as a crashed one does.
+// the first view; it ends without a word, as a crashed one does. Message
+// boxes are noted and closed.
 struct Lauf {
-    Journal journal{QStringLiteral("LDK-Journal.KWJ"), QStringLiteral("LDK.ADI")};
-    TForm1 f;
-    Meldung beginne() {
-        f.journal = &journal;
-        const Meldung m = mitmeldung(f, [this] { f.FormCreate(); });
+    QStringList boxen;
+    Boxfaenger faenger{[this](QMessageBox& box) { boxen << box.text(); }};
+    Logsitzung sitzung{QStringLiteral("LDK-Journal.KWJ")};
+    TForm1 f{sitzung};
+    bool beginne() {
+        f.FormCreate();
+        zeigeanstehendeboxen();
         f.show();
         f.activateWindow();
-        if (!QTest::qWaitForWindowActive(&f)) QTest::qFail("kein Fenster", __FILE__, __LINE__);
-        return m;
+        return QTest::qWaitForWindowActive(&f);
     }
 };
 
 // The entry's district, band and mode, with the keys.
-void tippeein(TForm1& f, const QString& ldk, const QString& band, const QString& mode) {
-    SCHRITT(schreibe(f.eldk, ldk));
-    SCHRITT(waehle(f.eband, band));
-    waehle(f.emode, mode);
+void tippeein(const QWidget& f, const QString& ldk, const QString& band, const QString& mode) {
+    SCHRITT(schreibe(teil<QLineEdit>(f, "eldk"), ldk));
+    SCHRITT(waehle(teil<QComboBox>(f, "eband"), band));
+    waehle(teil<QComboBox>(f, "emode"), mode);
 }
 
 }  // namespace
@@ -112,7 +116,7 @@ class TestStatusanzeige : public QObject {
         QFETCH(QString, mode);
         QFETCH(QString, text);
         QFETCH(QColor, grund);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, k01log));
         QVERIFY(status(f));
         SCHRITT(tippeein(f, ldk, band, mode));
@@ -133,7 +137,7 @@ class TestStatusanzeige : public QObject {
     // The status is a key ahead of the check: one letter less, and the
     // code is another.
     void jedetaste() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, k01log));
         SCHRITT(waehle(f.eband, "20 m"));
         SCHRITT(waehle(f.emode, "CW"));
@@ -155,13 +159,13 @@ class TestStatusanzeige : public QObject {
     // repeat, and after its deletion it is new again; a change that moves a
     // QSO to another band takes its pair along.
     void folgtdemlog() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         const Eingabe e{"DL1ABC", "K02", "Bad Homburg", "01.02.2023", "12:34", "20 m", "CW"};
         SCHRITT(gibein(f, e));
         QCOMPARE(gezeigt(f), "K02: neuer Kreis");
         SCHRITT(bediene(f, f.btnb1));
-        QCOMPARE(f.qsos.count(), 1);
+        QCOMPARE(f.sitzung().count(), 1);
         QCOMPARE(gezeigt(f), QString());  // the fields are empty again
         SCHRITT(tippeein(f, "K02", "20 m", "CW"));
         QCOMPARE(gezeigt(f), "K02 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023");
@@ -170,13 +174,13 @@ class TestStatusanzeige : public QObject {
         SCHRITT(bediene(f, f.btnaendern));
         SCHRITT(waehle(f.eband, "40 m"));
         SCHRITT(bediene(f, f.btnb1));
-        QCOMPARE(f.qsos.read(0).band, "40 m");
+        QCOMPARE(f.sitzung().read(0).band, "40 m");
         SCHRITT(tippeein(f, "K02", "20 m", "CW"));
         QCOMPARE(gezeigt(f), "K02: neues Band (bisher 40 m)");
 
         klickzeile(f, 1);
         SCHRITT(bediene(f, f.btnloeschen));
-        QCOMPARE(f.qsos.count(), 0);
+        QCOMPARE(f.sitzung().count(), 0);
         SCHRITT(tippeein(f, "K02", "20 m", "CW"));
         QCOMPARE(gezeigt(f), "K02: neuer Kreis");
     }
@@ -184,7 +188,7 @@ class TestStatusanzeige : public QObject {
     // A change shows a QSO of the log, a search no QSO at all: neither has
     // a status, whatever is typed; back in a new entry it is there again.
     void nurbeimneueintrag() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, k01log));
         SCHRITT(tippeein(f, "K01", "20 m", "CW"));
         QVERIFY(!gezeigt(f).isEmpty());
@@ -223,21 +227,27 @@ class TestStatusanzeige : public QObject {
                               "<TIME_ON:4>1234 <BAND:3>20m <MODE:2>CW <EOR>\r\n"));
         {
             Lauf lauf;
-            QVERIFY(!lauf.beginne().gezeigt);
-            QCOMPARE(lauf.f.qsos.count(), 1);
+            QVERIFY(lauf.beginne());
+            QCOMPARE(lauf.boxen, QStringList());
+            QCOMPARE(lauf.sitzung.count(), 1);
             SCHRITT(tippeein(lauf.f, "K01", "20 m", "CW"));
             QCOMPARE(gezeigt(lauf.f), "K01 auf 20 m CW schon gearbeitet: DL1ABC am 01.02.2023");
-            SCHRITT(
-                gibein(lauf.f, {"DK2XY", "K02", "Usingen", "03.04.2024", "08:15", "40 m", "SSB"}));
+            SCHRITT(schreibe(teil<QLineEdit>(lauf.f, "ecall"), "DK2XY"));
+            SCHRITT(schreibe(teil<QLineEdit>(lauf.f, "estandort"), "Usingen"));
+            SCHRITT(schreibe(teil<QLineEdit>(lauf.f, "edatum"), "03.04.2024"));
+            SCHRITT(schreibe(teil<QLineEdit>(lauf.f, "ezeit"), "08:15"));
+            SCHRITT(tippeein(lauf.f, "K02", "40 m", "SSB"));
             QCOMPARE(gezeigt(lauf.f), "K02: neuer Kreis");
-            SCHRITT(bediene(lauf.f, lauf.f.btnb1));
-            QVERIFY(lauf.journal.intakt());
+            SCHRITT(klick(teil(lauf.f, "btnb1")));
+            QCOMPARE(lauf.sitzung.count(), 2);
+            QCOMPARE(lauf.boxen, QStringList());
             SCHRITT(tippeein(lauf.f, "K02", "40 m", "SSB"));
             QCOMPARE(gezeigt(lauf.f), "K02 auf 40 m SSB schon gearbeitet: DK2XY am 03.04.2024");
         }
         Lauf danach;
-        QVERIFY(danach.beginne().gezeigt);  // the word on the crashed run
-        QCOMPARE(danach.f.qsos.count(), 2);
+        QVERIFY(danach.beginne());
+        QCOMPARE(danach.boxen.size(), 1);  // the word on the crashed run
+        QCOMPARE(danach.sitzung.count(), 2);
         SCHRITT(tippeein(danach.f, "K02", "40 m", "SSB"));
         QCOMPARE(gezeigt(danach.f), "K02 auf 40 m SSB schon gearbeitet: DK2XY am 03.04.2024");
     }
@@ -246,7 +256,7 @@ class TestStatusanzeige : public QObject {
     // the strip is the bare window, and not a pixel of the status is left
     // once the code is gone.
     void leerwiezuvor() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, k01log));
         SCHRITT(klick(f.eldk));
         const QImage vorher = f.grab().toImage();

@@ -10,7 +10,7 @@ namespace {
 
 // One QSO with the keys alone, starting in "Call": each field typed and
 // left with Tab, the lists by typing, "Speichern" pressed with Enter.
-void tippeqso(TForm1& f, const Eingabe& e) {
+void tippeqso(Testfenster& f, const Eingabe& e) {
     for (const QString& text : {e.call, e.ldk, e.standort, e.datum, e.zeit, e.band, e.mode}) {
         SCHRITT(tippe(text));
         SCHRITT(taste(Qt::Key_Tab));
@@ -37,7 +37,7 @@ class TestTastatur : public QObject {
     // in "Call" for the next one; a refused save puts it into the field at
     // fault, and the typed texts stay.
     void qsosnurmittasten() {
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         f.ecall->setFocus();
         SCHRITT(tippeqso(f, {"dl1abc", "k01", "bad homburg", "1.2.23", "1234", "20", "s"}));
@@ -49,7 +49,7 @@ class TestTastatur : public QObject {
         QCOMPARE(felder(f), (QStringList{"", "", "", "", "", "-", "-"}));
 
         // The same district, band and mode again.
-        const Meldung m = mitmeldung(f, [&] {
+        const Meldebox m = mitmeldung(f, [&] {
             tippeqso(f, {"df3cd", "k01", "usingen", "2.2.23", "1000", "20", "s"});
         });
         if (QTest::currentTestFailed()) return;
@@ -60,7 +60,7 @@ class TestTastatur : public QObject {
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         QCOMPARE(QApplication::focusWidget(), f.eldk);
-        QCOMPARE(f.qsos.count(), 2);
+        QCOMPARE(f.sitzung().count(), 2);
         QCOMPARE(f.ecall->text(), QStringLiteral("DF3CD"));
     }
 
@@ -73,7 +73,7 @@ class TestTastatur : public QObject {
     }
     void loeschennureinmal() {
         QFETCH(int, taste);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, dreiqsos()));
         klickzeile(f, 1);
         f.btnloeschen->setFocus();
@@ -96,7 +96,7 @@ class TestTastatur : public QObject {
     void suchenmitstrgf() {
         QFETCH(QString, ansicht);
         QFETCH(QString, fokus);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, dreiqsos()));
         if (ansicht == u"aendern") {
             klickzeile(f, 2);
@@ -111,7 +111,7 @@ class TestTastatur : public QObject {
         QCOMPARE(f.btnb1->text(), QStringLiteral("suchen"));
         QCOMPARE(felder(f), (QStringList{"", "", "", "", "", "-", "-"}));
         QCOMPARE(QApplication::focusWidget(), f.ecall);
-        QCOMPARE(f.qsos.read(1).call, QStringLiteral("DL2BBB"));
+        QCOMPARE(f.sitzung().read(1).call, QStringLiteral("DL2BBB"));
 
         // In the search view the link is hidden, and Ctrl+F keeps the
         // criteria typed so far.
@@ -140,7 +140,7 @@ class TestTastatur : public QObject {
     void fokusnachaktion() {
         QFETCH(QString, aktion);
         QFETCH(QString, ziel);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f, dreiqsos()));
         klickzeile(f, 2);
         if (aktion == u"ok" || aktion == u"aendern") SCHRITT(bediene(f, f.btnaendern));

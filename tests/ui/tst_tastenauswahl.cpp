@@ -33,7 +33,7 @@ void tippemitpausen(QComboBox* liste, const QString& folge) {
     }
 }
 
-QComboBox* liste(TForm1& f, const QString& name) {
+QComboBox* liste(Testfenster& f, const QString& name) {
     return name == u"eband" ? f.eband : f.emode;
 }
 
@@ -51,7 +51,7 @@ class TestTastenauswahl : public QObject {
     void jedereintragerreichbar_data() {
         QTest::addColumn<QString>("liste");
         QTest::addColumn<QString>("eintrag");
-        TForm1 f;
+        Testfenster f;
         for (QComboBox* c : {f.eband, f.emode}) {
             const QString name = c == f.eband ? "eband" : "emode";
             for (int i = 0; i < c->count(); ++i)
@@ -62,7 +62,7 @@ class TestTastenauswahl : public QObject {
     void jedereintragerreichbar() {
         QFETCH(QString, liste);
         QFETCH(QString, eintrag);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         QComboBox* c = ::liste(f, liste);
         c->setFocus();
@@ -114,7 +114,7 @@ class TestTastenauswahl : public QObject {
         QFETCH(QString, vorher);
         QFETCH(QString, folge);
         QFETCH(QString, nachher);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         QComboBox* c = ::liste(f, liste);
         c->setCurrentIndex(c->findText(vorher));
@@ -144,7 +144,7 @@ class TestTastenauswahl : public QObject {
         QFETCH(int, taste);
         QFETCH(int, mod);
         QFETCH(bool, offen);
-        TForm1 f;
+        Testfenster f;
         QVERIFY(starte(f));
         for (QComboBox* c : {f.eband, f.emode}) {
             c->setFocus();

@@ -1,0 +1,42 @@
+#include "log/logbuch.h"
+
+#include <utility>
+
+Logbuch::Logbuch(QObject* parent) : QObject(parent) {}
+
+void Logbuch::melde(const std::vector<Logaenderung>& aenderungen) {
+    if (vermerk_) vermerk_->vermerke(aenderungen);
+    for (const Logaenderung& aenderung : aenderungen) emit veraendert(aenderung);
+}
+
+void Logbuch::append(const Felder& felder) {
+    qsos_.append(felder);
+    melde({{Aenderung::neu, count() - 1, read(count() - 1), {}}});
+}
+
+void Logbuch::append(const std::vector<Felder>& felder) {
+    const int erster = count();
+    for (const Felder& f : felder) qsos_.append(f);
+    std::vector<Logaenderung> aenderungen;
+    aenderungen.reserve(felder.size());
+    for (int i = erster; i < count(); ++i) aenderungen.push_back({Aenderung::neu, i, read(i), {}});
+    melde(aenderungen);
+}
+
+void Logbuch::overwrite(int i, const Felder& felder) {
+    TQSO vorher = read(i);
+    qsos_.overwrite(i, felder);
+    melde({{Aenderung::geaendert, i, read(i), std::move(vorher)}});
+}
+
+void Logbuch::remove(int i) {
+    TQSO weg = read(i);
+    qsos_.remove(i);
+    melde({{Aenderung::geloescht, i, std::move(weg), {}}});
+}
+
+void Logbuch::uebernimm(QsoListe&& qsos, Logvermerk* vermerk) {
+    qsos_ = std::move(qsos);
+    vermerk_ = vermerk;
+    emit neugeladen();
+}
