@@ -2,8 +2,9 @@
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
-#include "files/journaldatei.h"
+#include "files/logsitzung.h"
 #include "files/startlesung.h"
+#include "log/listenmodell.h"
 #include "messung.h"
 #include "ui/haupt.h"
 
@@ -13,6 +14,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -46,6 +49,14 @@ class Erstesbild : public QObject {
     std::function<void()> danach_;
 };
 
+// A click on a label that acts as a link, as the mouse gives it.
+void klicke(QWidget* label) {
+    const QPointF mitte = QRectF(label->rect()).center();
+    QMouseEvent los(QEvent::MouseButtonRelease, mitte, label->mapToGlobal(mitte), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(label, &los);
+}
+
 double median(std::vector<double> werte) {
     std::sort(werte.begin(), werte.end());
     return werte[werte.size() / 2];
@@ -61,15 +72,14 @@ int messestart(int argc, char** argv) {
     Startlesung lesung(std::launch::async);
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    // The session's journal, as the program keeps it.
-    Journal journal(dateinamen::journal(), dateinamen::logdatei());
-    TForm1 form;
-    form.journal = &journal;
-    Programmende ende(form);
+    // The session with its journal, as the program keeps it.
+    Logsitzung sitzung(dateinamen::journal());
+    TForm1 form(sitzung);
+    Programmende ende(form, sitzung);
     qint64 erstansicht = 0;
     Uhrzeit::time_point start;
     // Quitting runs the end, with its rewrite, as closing the window does.
-    Erstesbild bild(form.grid->viewport(), [&] {
+    Erstesbild bild(form.findChild<QTableView*>(QStringLiteral("grid"))->viewport(), [&] {
         erstansicht = QDateTime::currentMSecsSinceEpoch();
         start = Uhrzeit::now();
         QApplication::quit();
@@ -81,7 +91,7 @@ int messestart(int argc, char** argv) {
     ende.beenden();
     const auto fertig = Uhrzeit::now();
     std::printf("erstansicht_ms_epoche=%lld ende_ms=%.3f qsos=%d\n",
-                static_cast<long long>(erstansicht), ms(start, fertig), form.qsos.count());
+                static_cast<long long>(erstansicht), ms(start, fertig), sitzung.count());
     return 0;
 }
 
@@ -96,44 +106,52 @@ int messeneuaufbau(int argc, char** argv) {
     programmumgebung();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    const Logstand stand = ladeqsos(form.qsos, datei);
     // Every save goes into the session's journal and onto the disk, as in
-    // the program; the journal lies beside the log file.
+    // the program; the journal lies beside the log file. The districts the
+    // saves bring are in the list from the start.
     QTemporaryDir ordner(QFileInfo(datei).absolutePath() + QStringLiteral("/journal-XXXXXX"));
-    Journal journal(ordner.filePath(dateinamen::journal()), datei);
-    journal.beginne(form.qsos, stand);
+    Logsitzung sitzung(ordner.filePath(dateinamen::journal()));
+    TForm1 form(sitzung);
+    QsoListe qsos;
+    const Logstand stand = ladeqsos(qsos, datei);
+    QStringList liste;
+    for (int i = 0; i < wiederholungen; ++i) liste << QStringLiteral("ZZ%1;Neu").arg(i);
+    sitzung.beginne(std::move(liste), std::move(qsos), stand);
     form.aktualisieren(QString());
     form.show();
     QApplication::processEvents();
+    const auto teil = [&form](const char* name) {
+        return form.findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    const auto feld = [&](const char* name) { return static_cast<QLineEdit*>(teil(name)); };
+    const auto auswahl = [&](const char* name) { return static_cast<QComboBox*>(teil(name)); };
+    auto* grid = static_cast<QTableView*>(teil("grid"));
 
     std::vector<double> zeiten;
     for (int i = 0; i < wiederholungen; ++i) {
         if (art == u"suche") {
-            form.lsuchenClick();
-            form.ecall->setText(QStringLiteral("AB"));
+            klicke(teil("lsuchen"));
+            feld("ecall")->setText(QStringLiteral("AB"));
         } else if (art == u"speichern") {
             // A district that the log does not hold yet, so that the check
             // walks the whole log and lets the save through.
-            const QString code = QStringLiteral("ZZ%1").arg(i);
-            form.ldkliste << code + QStringLiteral(";Neu");
-            form.ecall->setText(QStringLiteral("DL1NEU"));
-            form.eldk->setText(code);
-            form.estandort->setText(QStringLiteral("Bad Homburg"));
-            form.edatum->setText(QStringLiteral("01.02.2023"));
-            form.ezeit->setText(QStringLiteral("12:34"));
-            form.eband->setCurrentIndex(5);
-            form.emode->setCurrentIndex(2);
+            feld("ecall")->setText(QStringLiteral("DL1NEU"));
+            feld("eldk")->setText(QStringLiteral("ZZ%1").arg(i));
+            feld("estandort")->setText(QStringLiteral("Bad Homburg"));
+            feld("edatum")->setText(QStringLiteral("01.02.2023"));
+            feld("ezeit")->setText(QStringLiteral("12:34"));
+            auswahl("eband")->setCurrentIndex(5);
+            auswahl("emode")->setCurrentIndex(2);
         }
         const auto start = Uhrzeit::now();
         if (art == u"voll")
             form.aktualisieren(QString());
         else
-            form.btnb1Click();
-        form.grid->viewport()->repaint();
+            static_cast<QPushButton*>(teil("btnb1"))->click();
+        grid->viewport()->repaint();
         zeiten.push_back(ms(start, Uhrzeit::now()));
     }
-    std::printf("neuaufbau_ms=%.3f qsos=%d zeilen=%d\n", median(zeiten), form.qsos.count(),
-                form.liste->listenzeilen());
+    std::printf("neuaufbau_ms=%.3f qsos=%d zeilen=%d\n", median(zeiten), sitzung.count(),
+                form.findChild<Listenmodell*>(QStringLiteral("liste"))->listenzeilen());
     return 0;
 }

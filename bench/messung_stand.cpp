@@ -1,5 +1,6 @@
 #include "app/skalierung.h"
 #include "files/adifdatei.h"
+#include "files/logsitzung.h"
 #include "log/stand.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
@@ -30,10 +31,11 @@ QStringList kreisliste(const QsoListe& qsos, int kreise) {
     return liste;
 }
 
-void fuelle(TForm1& form, const QString& datei, int kreise) {
-    ladeqsos(form.qsos, datei);
-    form.ldkliste = kreisliste(form.qsos, kreise);
-    form.kreisindex.baue();
+void fuelle(Logsitzung& sitzung, TForm1& form, const QString& datei, int kreise) {
+    QsoListe qsos;
+    const Logstand stand = ladeqsos(qsos, datei);
+    QStringList liste = kreisliste(qsos, kreise);
+    sitzung.beginne(std::move(liste), std::move(qsos), stand);
     form.aktualisieren(QString());
 }
 
@@ -58,27 +60,27 @@ int messestand(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    fuelle(form, QString::fromLocal8Bit(argv[3]), 500);
+    Logsitzung sitzung;
+    TForm1 form(sitzung);
+    fuelle(sitzung, form, QString::fromLocal8Bit(argv[3]), 500);
 
     std::vector<double> zeiten;
     QString summe;
     for (int i = 0; i < wiederholungen; ++i) {
         const auto start = Uhrzeit::now();
         if (art == u"fenster") {
-            Tstandfenster fenster(form.qsos, form.ldkliste, &form);
+            Tstandfenster fenster(sitzung, &form);
             fenster.show();
             fenster.tabelle->viewport()->repaint();
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = fenster.lsumme->text().section(u'\n', 0, 0);
         } else {
-            const Stand stand = rechnestand(form.qsos, form.ldkliste, baender(), modes());
+            const Stand stand = rechnestand(sitzung.qsos(), sitzung.ldkliste(), baender(), modes());
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = summentext(stand);
         }
     }
-    std::printf("stand_ms=%.3f qsos=%d kreise=%lld summe=\"%s\"\n", median(zeiten),
-                form.qsos.count(), static_cast<long long>(form.ldkliste.size()),
-                summe.toUtf8().constData());
+    std::printf("stand_ms=%.3f qsos=%d kreise=%lld summe=\"%s\"\n", median(zeiten), sitzung.count(),
+                static_cast<long long>(sitzung.ldkliste().size()), summe.toUtf8().constData());
     return 0;
 }

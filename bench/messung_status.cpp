@@ -7,6 +7,7 @@
 #include "app/skalierung.h"
 #include "check/kreisstatus.h"
 #include "files/adifdatei.h"
+#include "files/logsitzung.h"
 #include "log/kreisindex.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
@@ -74,13 +75,13 @@ int messestatus(const QStringList& argumente) {
     const QString code = liste.first().section(u';', 0, 0);
     const Zeiten neu = miss(mal, [&](int i) {
         qsos.append(neues(i, code));
-        index.aendere(Aenderung::neu, qsos.count() - 1, qsos.read(qsos.count() - 1));
+        index.aendere({Aenderung::neu, qsos.count() - 1, qsos.read(qsos.count() - 1), {}});
     });
     const Zeiten loeschen = miss(mal, [&](int) {
         const int stelle = index.paare(code).front().erster;
         const TQSO weg = qsos.read(stelle);
         qsos.remove(stelle);
-        index.aendere(Aenderung::geloescht, stelle, weg);
+        index.aendere({Aenderung::geloescht, stelle, weg, {}});
     });
     std::printf(
         "qsos=%d tasten=%d wiederholungen=%d baue_ms=%.3f status_ms=%.5f status_p99_ms=%.5f"
@@ -100,21 +101,25 @@ int messestatusfenster(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    TForm1 form;
-    fuelle(form, QString::fromLocal8Bit(argv[2]), 400);
+    Logsitzung sitzung;
+    TForm1 form(sitzung);
+    fuelle(sitzung, form, QString::fromLocal8Bit(argv[2]), 400);
     form.show();
     QCoreApplication::processEvents();
     auto* status = form.findChild<QLabel*>(QStringLiteral("lstatus"));
-    if (!status) return 1;
+    auto* eldk = form.findChild<QLineEdit*>(QStringLiteral("eldk"));
+    auto* eband = form.findChild<QComboBox*>(QStringLiteral("eband"));
+    auto* emode = form.findChild<QComboBox*>(QStringLiteral("emode"));
+    if (!status || !eldk || !eband || !emode) return 1;
 
-    const std::vector<Taste> folge = tasten(form.ldkliste);
+    const std::vector<Taste> folge = tasten(sitzung.ldkliste());
     std::vector<double> zeiten;
     for (int runde = 0; runde < mal; ++runde) {
         for (const Taste& t : folge) {
             if (t.ldk.size() == 1) {
-                form.eldk->clear();
-                form.eband->setCurrentText(t.band);
-                form.emode->setCurrentText(t.mode);
+                eldk->clear();
+                eband->setCurrentText(t.band);
+                emode->setCurrentText(t.mode);
             }
             const QChar zeichen = t.ldk.back();
             QKeyEvent druck(QEvent::KeyPress, zeichen.toUpper().unicode(), Qt::NoModifier,
@@ -122,8 +127,8 @@ int messestatusfenster(int argc, char** argv) {
             QKeyEvent los(QEvent::KeyRelease, zeichen.toUpper().unicode(), Qt::NoModifier,
                           QString(zeichen));
             const auto von = Uhrzeit::now();
-            QApplication::sendEvent(form.eldk, &druck);
-            QApplication::sendEvent(form.eldk, &los);
+            QApplication::sendEvent(eldk, &druck);
+            QApplication::sendEvent(eldk, &los);
             status->repaint();
             zeiten.push_back(ms(von, Uhrzeit::now()));
         }
@@ -132,7 +137,7 @@ int messestatusfenster(int argc, char** argv) {
     std::printf(
         "qsos=%d tasten=%d fenster_ms=%.4f fenster_p99_ms=%.4f fenster_max_ms=%.4f"
         " letzter=\"%s\"\n",
-        form.qsos.count(), int(folge.size()) * mal, z.median, z.p99, z.hoechstens,
+        sitzung.count(), int(folge.size()) * mal, z.median, z.p99, z.hoechstens,
         status->text().toUtf8().constData());
     return 0;
 }
