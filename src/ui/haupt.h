@@ -80,6 +80,7 @@ class TForm1 : public QWidget {
     Eingabestand eingabe_;
     // The districts, bands and modes of the log, for the status while typing.
     Kreisindex kreisindex_;
+    bool statusfaellig_ = false;  // a change of the log waits to be shown there
     Listenmodell* liste;
     Tstandfenster* standfenster = nullptr;  // made at its first showing
 

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <utility>
 
 // Only a new entry has a status: the fields of a change show a QSO that is
 // in the log already, and those of a search are no QSO at all. The view is
@@ -21,11 +23,23 @@ void TForm1::zeigestatus() {
 
 // The session tells its listeners once the journal has each change on the
 // disk; the index is built afresh when the start has read the log and
-// replayed the journal.
+// replayed the journal. A change that comes without a rebuild of the view,
+// such as the QSOs of an import, shows in the status once the batch is in:
+// one look for all its QSOs.
 void TForm1::hoereindex() {
-    connect(&sitzung_, &Logbuch::veraendert, this, [this](const Logaenderung& aenderung) {
+    const auto spaeter = [this] {
+        if (std::exchange(statusfaellig_, true)) return;
+        QTimer::singleShot(0, this, [this] {
+            statusfaellig_ = false;
+            handle(&TForm1::zeigestatus);
+        });
+    };
+    connect(&sitzung_, &Logbuch::veraendert, this, [this, spaeter](const Logaenderung& aenderung) {
         geschuetzt([&] { kreisindex_.aendere(aenderung); });
+        spaeter();
     });
-    connect(&sitzung_, &Logbuch::neugeladen, this,
-            [this] { geschuetzt([this] { kreisindex_.baue(); }); });
+    connect(&sitzung_, &Logbuch::neugeladen, this, [this, spaeter] {
+        geschuetzt([this] { kreisindex_.baue(); });
+        spaeter();
+    });
 }

@@ -185,6 +185,19 @@ class TestStatusanzeige : public QObject {
         QCOMPARE(gezeigt(f), "K02: neuer Kreis");
     }
 
+    // QSOs that come into the log without a click in the window, as an
+    // import brings them, reach the status of the entry being typed.
+    void folgtdemimport() {
+        Testfenster f;
+        QVERIFY(starte(f, k01log));
+        SCHRITT(tippeein(f, "K02", "20 m", "CW"));
+        QCOMPARE(gezeigt(f), "K02: neuer Kreis");
+        f.sitzung().append(
+            std::vector<Felder>{{"DL7AA", "K03", "Ort", "07.07.2024", "10:00", "20 m", "CW"},
+                                {"DL8BB", "K02", "Ort", "08.08.2024", "11:00", "20 m", "CW"}});
+        QTRY_COMPARE(gezeigt(f), "K02 auf 20 m CW schon gearbeitet: DL8BB am 08.08.2024");
+    }
+
     // A change shows a QSO of the log, a search no QSO at all: neither has
     // a status, whatever is typed; back in a new entry it is there again.
     void nurbeimneueintrag() {
