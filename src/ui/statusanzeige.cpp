@@ -48,10 +48,18 @@ bool Statusanzeige::passt(const QString& text) const {
 }
 
 // A text that no cut of its lists brings into the strip, such as one with a
-// long call, loses its end.
-QString Statusanzeige::eingepasst(QString text) const {
-    while (!passt(text) && text.size() > 1) text = text.left(text.size() - 2) + u'…';
-    return text;
+// long call, loses its end: as much of it as fits, searched by halves.
+QString Statusanzeige::eingepasst(const QString& text) const {
+    if (passt(text)) return text;
+    qsizetype passen = 0;
+    for (qsizetype bis = text.size() - 1; passen < bis;) {
+        const qsizetype mitte = (passen + bis + 1) / 2;
+        if (passt(text.left(mitte) + u'…'))
+            passen = mitte;
+        else
+            bis = mitte - 1;
+    }
+    return text.left(passen) + u'…';
 }
 
 void Statusanzeige::zeige(const Kreisstatus& status) {

@@ -19,5 +19,5 @@ class Statusanzeige : public QLabel {
     bool passt(const QString& text) const;
 
   private:
-    QString eingepasst(QString text) const;
+    QString eingepasst(const QString& text) const;
 };

@@ -134,6 +134,22 @@ class TestStatusanzeige : public QObject {
         QVERIFY(!status(f)->geometry().intersects(f.lkartora->geometry()));
     }
 
+    // A text too long for the strip, here by a call from another
+    // program's file, loses its end and keeps to the strip's two lines.
+    void zulang() {
+        Testfenster f;
+        const QString call = "DL1ABC/" + QString(60, u'X');
+        QVERIFY(starte(f, {{0, call, "K01", "Ort", "01.02.2023", "12:34", "20 m", "CW"}}));
+        SCHRITT(tippeein(f, "K01", "20 m", "CW"));
+        const QString text = gezeigt(f);
+        QVERIFY2(text.startsWith("K01 auf 20 m CW schon gearbeitet: DL1ABC/XXX"), qPrintable(text));
+        QVERIFY2(text.endsWith(u'…'), qPrintable(text));
+        const QFontMetrics fm(status(f)->font());
+        const QRect platz = status(f)->contentsRect();
+        QVERIFY(fm.boundingRect(platz, Qt::TextWordWrap, text).height() <= platz.height());
+        QVERIFY(QRect(176, 508, 305, 31).contains(status(f)->geometry()));
+    }
+
     // The status is a key ahead of the check: one letter less, and the
     // code is another.
     void jedetaste() {
