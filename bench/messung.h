@@ -6,9 +6,7 @@
 #include <chrono>
 #include <vector>
 
-class Logsitzung;
 class QsoListe;
-class TForm1;
 
 // One figure of the benchmark, measured in a process of its own so that its
 // peak memory is its own. Each prints its figures as "name=value" pairs.
@@ -46,9 +44,6 @@ Zeiten miss(int mal, Aktion&& aktion) {
 // A district list of so many lines: every code of the log in the order
 // found, then new ones up to the full number, which stay missing.
 QStringList kreisliste(const QsoListe& qsos, int kreise);
-// The session with the log read from the file and such a list, as after
-// the start, and its window with the first view.
-void fuelle(Logsitzung& sitzung, TForm1& form, const QString& datei, int kreise);
 
 int messelesen(const QStringList& argumente);
 int messeschreiben(const QStringList& argumente);

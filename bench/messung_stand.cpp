@@ -1,4 +1,5 @@
 #include "app/skalierung.h"
+#include "fensterlauf.h"
 #include "files/adifdatei.h"
 #include "files/logsitzung.h"
 #include "log/stand.h"
@@ -31,7 +32,15 @@ QStringList kreisliste(const QsoListe& qsos, int kreise) {
     return liste;
 }
 
-void fuelle(Logsitzung& sitzung, TForm1& form, const QString& datei, int kreise) {
+bool Fensterlauf::bereite() {
+    ohneskalierung();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+Fensterlauf::Fensterlauf(int& argc, char** argv, const QString& datei, int kreise)
+    : app(argc, argv) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QsoListe qsos;
     const Logstand stand = ladeqsos(qsos, datei);
     QStringList liste = kreisliste(qsos, kreise);
@@ -54,22 +63,15 @@ int messestand(int argc, char** argv) {
     if (argc != 5) return 2;
     const QString art = QString::fromLocal8Bit(argv[2]);
     const int wiederholungen = std::max(1, std::atoi(argv[4]));
-    ohneskalierung();
-    // Offscreen unless told otherwise, so that the window can be timed on a
-    // real display too.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Logsitzung sitzung;
-    TForm1 form(sitzung);
-    fuelle(sitzung, form, QString::fromLocal8Bit(argv[3]), 500);
+    Fensterlauf lauf(argc, argv, QString::fromLocal8Bit(argv[3]), 500);
+    const Logsitzung& sitzung = lauf.sitzung;
 
     std::vector<double> zeiten;
     QString summe;
     for (int i = 0; i < wiederholungen; ++i) {
         const auto start = Uhrzeit::now();
         if (art == u"fenster") {
-            Tstandfenster fenster(sitzung, &form);
+            Tstandfenster fenster(sitzung, &lauf.form);
             fenster.show();
             fenster.tabelle->viewport()->repaint();
             zeiten.push_back(ms(start, Uhrzeit::now()));

@@ -4,8 +4,8 @@
 // reads is built once after the reading and then only told of each change,
 // which is timed too.
 
-#include "app/skalierung.h"
 #include "check/kreisstatus.h"
+#include "fensterlauf.h"
 #include "files/adifdatei.h"
 #include "files/logsitzung.h"
 #include "log/kreisindex.h"
@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -97,13 +96,9 @@ int messestatus(const QStringList& argumente) {
 int messestatusfenster(int argc, char** argv) {
     if (argc < 3) return 2;
     const int mal = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    ohneskalierung();
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Logsitzung sitzung;
-    TForm1 form(sitzung);
-    fuelle(sitzung, form, QString::fromLocal8Bit(argv[2]), 400);
+    Fensterlauf lauf(argc, argv, QString::fromLocal8Bit(argv[2]), 400);
+    const Logsitzung& sitzung = lauf.sitzung;
+    TForm1& form = lauf.form;
     form.show();
     QCoreApplication::processEvents();
     auto* status = form.findChild<QLabel*>(QStringLiteral("lstatus"));
