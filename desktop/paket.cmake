@@ -21,8 +21,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's fixed pixel layout is drawn for Arial's measures, which only a
-# metric twin such as Liberation Sans keeps where Arial is missing.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# metric twin such as Liberation Sans keeps where Arial is missing. Qt's
+# default font, in the context menu and every message box, is the system's
+# sans serif; on a fresh system without DejaVu that is a monospace face.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # Without them Qt's own texts, such as an entry field's context menu, stay
 # English; the program works all the same.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -9,7 +9,15 @@ kw_pakete() {
     done
     [ ${#fehlend[@]} -eq 0 ] && return 0
     local als_root=()
-    [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Es fehlen Debian-Pakete: ${fehlend[*]}" >&2
+            echo "Installieren darf sie nur root, und sudo gibt es hier nicht." >&2
+            kw_paketweg "${fehlend[@]}" >&2
+            return 1
+        fi
+        als_root=(sudo)
+    fi
     echo "Installiere fehlende Pakete: ${fehlend[*]}"
     # apt's own lines, hundreds of them, are shown only when it fails.
     local protokoll
@@ -20,9 +28,17 @@ kw_pakete() {
         cat "$protokoll" >&2
         rm -f "$protokoll"
         echo "Die Pakete ließen sich nicht installieren." >&2
+        kw_paketweg "${fehlend[@]}" >&2
         return 1
     fi
     rm -f "$protokoll"
+}
+
+# What the user can do instead, with the packages that are missing.
+kw_paketweg() {
+    echo "Entweder denselben Befehl als root noch einmal starten, oder als root erst"
+    echo "    apt-get update && apt-get install --no-install-recommends $*"
+    echo "und dann denselben Befehl wie eben."
 }
 
 # ninja-build builds (see tools/bauen.sh). qt6-translations-l10n brings Qt's

@@ -4,8 +4,9 @@
 # under Wine. Debian ships no Qt for Windows, so the first run builds qtbase
 # from Debian's own source package (the same Qt as the Linux build) with the
 # MinGW-w64 cross compiler, into a cache folder outside the repository; later
-# runs reuse it. Then the program and the core's test programs are built
-# against it, the tests and the reader's fixtures run under Wine, the real
+# runs reuse it. Then the program and its test programs are built against
+# it, the tests and the reader's fixtures run under Wine, the window tests
+# with the Windows platform plugin on a virtual display, the real
 # program takes a QSO in its window under Xvfb, and the folder for Windows
 # users is packed as a zip and an NSIS installer in build/windows/paket.
 #
@@ -16,6 +17,7 @@
 set -euo pipefail
 quelle="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
 source "$quelle/tools/pakete.sh"
+source "$quelle/tools/aptquelle.sh"
 
 cache="${KW_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kreiswimpel-windows}"
 jobs="${KW_JOBS:-4}"
@@ -32,15 +34,17 @@ KW_WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev
     cmake ninja-build perl wine wine64 xvfb x11-utils xdotool imagemagick icoutils nsis zip
     qt6-base-dev qt6-base-dev-tools)
 
+# apt-get source needs deb-src; it is taken from the Debian archive that the
+# machine's own sources name, so that a mirror or a proxy serves it too.
 quellen_eintragen() {
-    local liste=/etc/apt/sources.list.d/kreiswimpel-quellen.sources
-    [ -e "$liste" ] && return 0
+    local liste=/etc/apt/sources.list.d/kreiswimpel-quellen.sources eintrag suite
+    suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    eintrag="$(kw_quelleintrag /etc/apt "$suite")" || return 1
+    [ -n "$eintrag" ] || return 0
     schritt "Debians Quellpakete in apt eintragen ($liste)"
     local als_root=()
     [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' \
-        'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-        "${als_root[@]}" tee "$liste" >/dev/null
+    printf '%s\n' "$eintrag" | "${als_root[@]}" tee "$liste" >/dev/null
     "${als_root[@]}" apt-get update >/dev/null
 }
 
@@ -131,7 +135,7 @@ qt_bauen() {
 }
 
 programm_bauen() {
-    schritt "Programm und Kerntests für Windows bauen in $bau/bau"
+    schritt "Programm und Tests für Windows bauen in $bau/bau"
     # Qt's toolchain file wraps the one above and finds the cross Qt.
     cmake -G Ninja -S "$quelle" -B "$bau/bau" \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -170,12 +174,16 @@ wine_einrichten() {
     fi
 }
 
-# Every test program of the core, each as a Windows program; the reader's
-# tests read the fixtures of tests/daten through drive Z:.
+# Every test program, each as a Windows program on the virtual display with
+# Qt's Windows platform plugin, as a Windows desktop runs it; the reader's
+# tests read the fixtures of tests/daten through drive Z:. Qt's German texts
+# go where the cross Qt's translations belong, so that the tests of the
+# context menu find them as the installed program finds its own.
 tests_unter_wine() {
-    schritt "Kerntests unter Wine"
+    schritt "Tests unter Wine"
     local fehlgeschlagen=0 test name protokoll="$bau/wine-tests"
-    mkdir -p "$protokoll"
+    mkdir -p "$protokoll" "$qt/translations"
+    cp /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/"
     # The programs the build knows now: an old build folder may still hold
     # one whose source is gone.
     local namen
@@ -186,7 +194,7 @@ tests_unter_wine() {
     fi
     for name in $namen; do
         test="$bau/bau/tests/$name.exe"
-        if (cd "$bau/bau/tests" && QT_QPA_PLATFORM=minimal \
+        if (cd "$bau/bau/tests" && QT_QPA_PLATFORM=windows \
             QT_PLUGIN_PATH="$(windowspfad "$qt/plugins")" \
             timeout 900 "$wine" "$test" -o "$protokoll/$name.txt,txt") >/dev/null 2>&1; then
             printf '  %-32s %s\n' "$name" "$(grep -a '^Totals' "$protokoll/$name.txt")"
@@ -201,10 +209,19 @@ tests_unter_wine() {
     return "$fehlgeschlagen"
 }
 
-# The settings of the manifest, read back from the program's resources.
+# The settings of the manifest and the icon, read back from the program's
+# resources.
 manifest_pruefen() {
-    schritt "Manifest in kreiswimpel.exe"
+    schritt "Manifest und Symbol in kreiswimpel.exe"
     wrestool -l "$bau/bau/src/kreiswimpel.exe" | sed "s/^/  /"
+    local groessen
+    groessen="$(wrestool -x --type=14 "$bau/bau/src/kreiswimpel.exe" | icotool -l - |
+        sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')"
+    if [ "$groessen" != "16 24 32 48 64 256 " ]; then
+        echo "Das Symbol fehlt oder hat andere Größen: $groessen" >&2
+        return 1
+    fi
+    echo "  enthalten: Symbol in den Größen $groessen"
     local manifest
     manifest="$(wrestool -x --raw --type=24 "$bau/bau/src/kreiswimpel.exe")"
     local merkmal
@@ -329,8 +346,7 @@ paket_bauen() {
             done
         done
     done
-    local symbole="$quelle/src/ui/bilder/symbol"
-    icotool -c -o "$ordner/kreiswimpel.ico" "$symbole"/symbol-{16,24,32,48,64,256}.png
+    cp "$bau/bau/src/kreiswimpel.ico" "$ordner/"
     makensis -V2 -DAUSGABE="$ordner/Kreiswimpel-Start.exe" -DSYMBOL="$ordner/kreiswimpel.ico" \
         "$quelle/tools/windows/starter.nsi"
     (cd "$ordner" && find . -type f | sort | sed 's/^/  /')

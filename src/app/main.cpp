@@ -4,6 +4,7 @@
 #include "files/dateinamen.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "ui/boxbreite.h"
 #include "ui/desktopeintrag.h"
 
 #include <QApplication>
@@ -11,11 +12,13 @@
 
 int main(int argc, char* argv[]) {
     ohneskalierung();
+    deutscheformate();
     // Taken before the log is read: a second copy must not even read a log
     // that the first one will rewrite.
     const Sperre sperre(dateinamen::sperre());
     if (sperre.besetzt()) {
         QApplication app(argc, argv);
+        boxenmittitelbreite();
         return zweiterlauf(sperre);
     }
     // Begun before the toolkit starts, so that a big log is read meanwhile;
@@ -26,5 +29,6 @@ int main(int argc, char* argv[]) {
     // No desktop theme may change the sizes the pixel layout relies on.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     deutscheqttexte();
+    boxenmittitelbreite();
     return programmlauf(lesung);
 }

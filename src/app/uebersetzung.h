@@ -8,3 +8,8 @@
 // Needs the application object; true when the translation was found.
 bool deutscheqttexte(const QString& ordner);
 bool deutscheqttexte();
+
+// Dates and numbers in German, Qt's dialogs included, whatever language the
+// desktop speaks. Before the application object: Qt reads the system's
+// locale once, from the environment.
+void deutscheformate();

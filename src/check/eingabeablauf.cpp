@@ -12,14 +12,16 @@ Felder felderaus(const TQSO& q) {
 }
 
 // The check's code; when it is not 0, nothing has changed.
-int speichere(const Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
+int speichere(Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
     const int code = pruefefelder(e.schnappschuss, e.B1, log.qsos(), ldkliste);
     if (code != 0) return code;
     const Felder gespeichert = wiegeschrieben(e.schnappschuss);
-    if (e.B1 == u"Speichern")
+    if (e.B1 == u"Speichern") {
         log.append(gespeichert);
-    else
+        e.gespeichert = gespeichert;
+    } else {
         log.overwrite(e.qsonummer, gespeichert);
+    }
     return 0;
 }
 
@@ -66,4 +68,13 @@ Bild klickloeschen(Eingabestand& e, int qsonummer, const Felder& getippt, Logbuc
     e.qsonummer = qsonummer;
     e.modus = Modus::loeschen;
     return aktualisiere(e, QString(), getippt, log, ldkliste);
+}
+
+std::optional<Felder> vomletzten(const Eingabestand& e) {
+    if (!e.gespeichert || ansicht(e.modus) != ansicht(Modus::neu)) return std::nullopt;
+    Felder werte;
+    werte.datum = e.gespeichert->datum;
+    werte.band = e.gespeichert->band;
+    werte.mode = e.gespeichert->mode;
+    return werte;
 }

@@ -4,6 +4,7 @@
 #include "log/felder.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class Logbuch;
@@ -44,3 +45,8 @@ Bild klickaendern(Eingabestand& eingabe, int qsonummer, const Felder& getippt, L
                   const QStringList& ldkliste);
 Bild klickloeschen(Eingabestand& eingabe, int qsonummer, const Felder& getippt, Logbuch& log,
                    const QStringList& ldkliste);
+
+// Date, band and mode of the QSO saved last in this run, for the next QSO of
+// a contest; the other fields stay empty. None before the first save, and
+// none while a QSO is changed or searched for.
+std::optional<Felder> vomletzten(const Eingabestand& eingabe);

@@ -15,7 +15,7 @@
 // the log list takes is in it, on the disk, before the window shows it; a
 // run that ends normally removes it once the log file holds the list, so a
 // journal found at start is one of a run that crashed.
-class Journal : public Logvermerk {
+class Journal final : public Logvermerk {
   public:
     Journal(QString journaldatei, QString logdatei);
     Journal(const Journal&) = delete;

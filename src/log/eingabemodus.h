@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // The entry modes and the view of the entry area that each one shows.
 
@@ -43,6 +44,8 @@ struct Eingabestand {
     Felder schnappschuss;
     // The list index of the QSO chosen for a change or a deletion.
     qint32 qsonummer = 0;
+    // The new QSO saved last in this run, as it went into the log.
+    std::optional<Felder> gespeichert;
 };
 
 // Where the cursor goes once a rebuild has not been refused: into "Call" for

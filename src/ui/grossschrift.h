@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QValidator>
+class QLineEdit;
 
-// Turns letters into capitals as they reach an edit field, typed or pasted.
-// A validator sees every change of the text, the cursor included, so the
-// cursor stays where the user put it. Each character keeps its place: a
-// letter without a single capital (ß) stays as it is rather than growing
-// into two.
-class Grossschrift : public QValidator {
-    Q_OBJECT
-  public:
-    using QValidator::QValidator;
-    State validate(QString& text, int& cursor) const override;
-};
+// Turns letters into capitals as they reach the field, whichever way they
+// come. Each character keeps its place: a letter
+// without a single capital (ß) stays as it is rather than growing into two.
+// The cursor stays where the user put it, and "Rückgängig" takes back what
+// was typed or pasted, as in any other field.
+void grossschrift(QLineEdit* feld);

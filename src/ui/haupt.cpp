@@ -253,11 +253,23 @@ void TForm1::baueoberflaeche() {
     lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
     lstatus = new Statusanzeige(this);
 
-    for (QLineEdit* grossbuchstaben : {ecall, eldk})
-        grossbuchstaben->setValidator(new Grossschrift(grossbuchstaben));
+    for (QLineEdit* grossbuchstaben : {ecall, eldk}) grossschrift(grossbuchstaben);
     QWidget* const folge[] = {ecall, eldk,  estandort, edatum,     ezeit,      eband,
                               emode, btnb1, grid,      btnweitere, btnaendern, btnloeschen};
     for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
+    zugangsnamen();
+}
+
+// The captions of the fields exist only in the picture, so a screen reader
+// is told them here. A list tells its chosen item through its name, the one
+// way Qt's bridge has; its caption goes into the description.
+void TForm1::zugangsnamen() {
+    const std::pair<QWidget*, const char*> namen[] = {
+        {ecall, "Call"},   {eldk, "LDK"},  {estandort, "Standort"},
+        {edatum, "Datum"}, {ezeit, "UTC"}, {grid, "Liste der QSOs"}};
+    for (const auto& [control, name] : namen) control->setAccessibleName(QString::fromUtf8(name));
+    eband->setAccessibleDescription(QStringLiteral("Band"));
+    emode->setAccessibleDescription(QStringLiteral("Mode"));
 }
 
 // Centred on the screen each time the program shows the window; not when the

@@ -60,6 +60,7 @@ class TForm1 : public QWidget {
     void FormMouseMove();
     void zeigestand();
     void zeigestatus();
+    void vomletztenClick();
     void edatumExit();
     void ezeitExit();
     void estandortExit();
@@ -70,6 +71,7 @@ class TForm1 : public QWidget {
     void zeigeliste(std::vector<int> zeilen);
     void baueoberflaeche();
     void benenne();
+    void zugangsnamen();
     void verbindeereignisse();
     void hoereindex();
     void handle(void (TForm1::*handler)());

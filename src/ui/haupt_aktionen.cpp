@@ -160,6 +160,14 @@ void TForm1::btnloeschenClick() {
         zeige(klickloeschen(eingabe_, *j, feldtexte(), sitzung_, sitzung_.ldkliste()));
 }
 
+void TForm1::vomletztenClick() {
+    const std::optional<Felder> werte = vomletzten(eingabe_);
+    if (!werte) return;
+    edatum->setText(werte->datum);
+    waehle(eband, werte->band);
+    waehle(emode, werte->mode);
+}
+
 void TForm1::edatumExit() {
     edatum->setText(datumkomplett(edatum->text()));
 }

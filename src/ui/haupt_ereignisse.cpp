@@ -36,6 +36,13 @@ void TForm1::verbindeereignisse() {
         quelle->installEventFilter(this);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
             [this] { handle(&TForm1::zeigestand); });
+    // A contest brings QSO after QSO on the same day, band and mode.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
+            [this] { handle(&TForm1::vomletztenClick); });
+    for (QWidget* feld : {static_cast<QWidget*>(edatum), static_cast<QWidget*>(eband),
+                          static_cast<QWidget*>(emode)})
+        feld->setToolTip(
+            QStringLiteral("Strg+L übernimmt Datum, Band und Mode des zuletzt gespeicherten QSOs"));
     // Mouse moves count on the bare surface, on the grid with its header row,
     // and on the link label. A label passes the moves it ignores on to the
     // window, which would take the link's underline straight away again.

@@ -50,6 +50,21 @@ Bild klicke(Klick klick, Eingabestand& e, const QString& knopf, int zeile, const
     return {};
 }
 
+// The clicks of a user in a row: "speichern DF3CD" saves that QSO, the
+// others click without typing.
+void klickefolge(Eingabestand& e, Logbuch& l, const QStringList& folge) {
+    for (const QString& schritt : folge) {
+        if (schritt == u"speichern DF3CD")
+            klickb1(e, QStringLiteral("Speichern"), df3cd, l, referenz);
+        if (schritt == u"speichern DL1ABC")
+            klickb1(e, QStringLiteral("Speichern"), dl1abc, l, referenz);
+        if (schritt == u"aendern") klickaendern(e, 0, {}, l, referenz);
+        if (schritt == u"ok") klickb1(e, QStringLiteral("OK"), e.schnappschuss, l, referenz);
+        if (schritt == u"suchen") klicksuchen(e, QStringLiteral("Speichern"), {}, l, referenz);
+        if (schritt == u"loeschen") klickloeschen(e, 0, {}, l, referenz);
+    }
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Felder)
@@ -159,6 +174,37 @@ class TestEingabeablauf : public QObject {
                  (TQSO{0, "DF3CD", "K03", "Usingen", "01.02.2023", "09:05", "2 m", "FM"}));
         QCOMPARE(l.read(0),
                  (TQSO{0, "DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"}));
+    }
+
+    // What the key for the last QSO's date, band and mode brings after a
+    // row of clicks: an empty date stands for nothing.
+    void vomletzten_data() {
+        QTest::addColumn<QStringList>("folge");
+        QTest::addColumn<Felder>("werte");
+        const Felder vondf3cd{{}, {}, {}, "01.02.2023", {}, "2 m", "FM"};
+        QTest::newRow("vor dem ersten Speichern") << QStringList{} << Felder{};
+        QTest::newRow("gelesenes Log zählt nicht") << QStringList{"loeschen"} << Felder{};
+        QTest::newRow("gespeichert") << QStringList{"speichern DF3CD"} << vondf3cd;
+        QTest::newRow("abgelehnt")
+            << QStringList{"speichern DF3CD", "speichern DL1ABC"} << vondf3cd;
+        QTest::newRow("beim Ändern nichts")
+            << QStringList{"speichern DF3CD", "aendern"} << Felder{};
+        QTest::newRow("Ändern zählt nicht")
+            << QStringList{"speichern DF3CD", "aendern", "ok"} << vondf3cd;
+        QTest::newRow("beim Suchen nichts") << QStringList{"speichern DF3CD", "suchen"} << Felder{};
+        QTest::newRow("nach dem Löschen") << QStringList{"speichern DF3CD", "loeschen"} << vondf3cd;
+    }
+    void vomletzten() {
+        QFETCH(QStringList, folge);
+        QFETCH(Felder, werte);
+        Logbuch l;
+        l.uebernimm(zweiqsos(), nullptr);
+        Eingabestand e;
+        aktualisiere(e, QString(), {}, l, referenz);
+        klickefolge(e, l, folge);
+        const std::optional<Felder> gebracht = ::vomletzten(e);
+        QCOMPARE(gebracht.has_value(), !werte.datum.isEmpty());
+        if (gebracht) QCOMPARE(*gebracht, werte);
     }
 
     // A chosen index that is no longer in the log raises the range error and

@@ -62,6 +62,8 @@ class TestInstallation : public QObject {
             QTest::newRow(qPrintable(QStringLiteral("PNG %1").arg(g))) << symbol(g) << false << g;
         QTest::newRow("Handbuch") << "share/man/man1/kreiswimpel.1.gz" << false << 0;
         QTest::newRow("Copyright") << "share/doc/kreiswimpel/copyright" << false << 0;
+        QTest::newRow("Beispiel-Kreisliste")
+            << "share/doc/kreiswimpel/examples/LDKLISTE.CSV" << false << 0;
     }
     void ort() {
         QFETCH(QString, datei);

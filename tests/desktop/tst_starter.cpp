@@ -75,6 +75,30 @@ class TestStarter : public QObject {
                  QStringList());
     }
 
+    // Without a district list in the log folder the launcher names the
+    // installed example, which is there to be copied.
+    void beispielgenannt_data() {
+        QTest::addColumn<bool>("listeda");
+        QTest::newRow("ohne Liste") << false;
+        QTest::newRow("mit Liste") << true;
+    }
+    void beispielgenannt() {
+        QFETCH(bool, listeda);
+        QVERIFY(QDir().mkpath(logordner()));
+        if (listeda)
+            QVERIFY(schreibe(logordner() + QStringLiteral("/LDKLISTE.CSV"), "K01;Erster\r\n"));
+        Kind kind;
+        starte(kind, true);
+        QVERIFY(kind.waitForStarted());
+        QVERIFY(beendemitsigterm(kind));
+        const QString beispiel =
+            abbild.pfad(QStringLiteral("share/doc/kreiswimpel/examples/LDKLISTE.CSV"));
+        QVERIFY(QFileInfo(beispiel).isFile());
+        const QString fehlerausgabe = QString::fromUtf8(kind.readAllStandardError());
+        QCOMPARE(fehlerausgabe.contains(QStringLiteral("noch keine LDKLISTE.CSV")), !listeda);
+        QCOMPARE(fehlerausgabe.contains(QFileInfo(beispiel).canonicalFilePath()), !listeda);
+    }
+
     // While it runs, the process is the installed program itself, not a
     // shell that waits for it, and it works in the user's log folder.
     void prozess() {

@@ -3,12 +3,15 @@
 #include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 class TestDesktopeintrag : public QObject {
@@ -38,6 +41,24 @@ class TestDesktopeintrag : public QObject {
         meldeandesktop();
         auto form = std::make_unique<Testfenster>();
         QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    // A screen reader names the program by its name; the desktop still
+    // finds its entry by the id, and the titles stay as they are.
+    void zugangsname() {
+        meldeandesktop();
+        QAccessibleInterface* programm = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(programm);
+        QCOMPARE(programm->role(), QAccessible::Application);
+        QCOMPARE(programm->text(QAccessible::Name), QStringLiteral("Kreiswimpel"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QCoreApplication::applicationName());
+        QVERIFY(QCoreApplication::applicationName().contains(u'.'));
+        Testfenster form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Kartora  Kreiswimpel"));
+        QCOMPARE(form.windowHandle()->title(), QStringLiteral("Kartora  Kreiswimpel"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     }
 
     // An entry field's context menu speaks German, as the rest does.

@@ -1,12 +1,14 @@
 #include "files/adifdatei.h"
 #include "files/logproben.h"
-#include "files/schreibschutz.h"
 #include "files/startlesung.h"
 #include "log/listenmodell.h"
 #include "ui/boxfaenger.h"
 #include "ui/fensterteile.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
+#ifdef Q_OS_LINUX
+#include "files/schreibschutz.h"
+#endif
 
 #include <sys/stat.h>
 #include <QApplication>
@@ -203,6 +205,9 @@ class TestHauptStart : public QObject {
 
     // The folder cannot be written: the error first, then where the log went.
     void endeschreibfehler() {
+#ifndef Q_OS_LINUX
+        QSKIP("Einen Ordner, in den niemand schreiben darf, gibt es hier nur unter Linux");
+#else
         QVERIFY(QDir().mkdir("log"));
         QVERIFY(QDir::setCurrent("log"));
         const QByteArray alt = geschrieben(liste(2));
@@ -227,6 +232,7 @@ class TestHauptStart : public QObject {
         QsoListe gerettet;
         ladeqsos(gerettet, rettung);
         QCOMPARE(zeilen(gerettet), zeilen(form.sitzung().qsos()));
+#endif
     }
 };
 

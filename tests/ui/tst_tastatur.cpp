@@ -121,6 +121,44 @@ class TestTastatur : public QObject {
         QCOMPARE(zeilen(f, 2).size(), 3);
     }
 
+    // Ctrl+L brings date, band and mode of the QSO saved last in this run
+    // into a new entry, wherever the cursor stands, and leaves the cursor
+    // there; a change or a search keeps its fields.
+    void vomletztenmitstrgl() {
+        Testfenster f;
+        QVERIFY(starte(f, dreiqsos()));
+        const QStringList leer{"", "", "", "", "", "-", "-"};
+        f.ecall->setFocus();
+        SCHRITT(taste(Qt::Key_L, Qt::ControlModifier));
+        QCOMPARE(felder(f), leer);
+
+        SCHRITT(tippeqso(f, {"dk9zz", "k11", "altona", "3.2.23", "1000", "40", "c"}));
+        QCOMPARE(felder(f), leer);
+        SCHRITT(tippe("df1xx"));
+        SCHRITT(taste(Qt::Key_L, Qt::ControlModifier));
+        QCOMPARE(felder(f), (QStringList{"DF1XX", "", "", "03.02.2023", "", "40 m", "CW"}));
+        QCOMPARE(QApplication::focusWidget(), f.ecall);
+        f.ezeit->setFocus();
+        SCHRITT(tippe("1005"));
+        f.eldk->setFocus();
+        SCHRITT(tippe("f01"));
+        f.estandort->setFocus();
+        SCHRITT(tippe("frankfurt"));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(zeilen(f).mid(0, 2), (QStringList{"5|DF1XX|F01|Frankfurt|03.02.2023|10:05|40 m|CW",
+                                                   "4|DK9ZZ|K11|Altona|03.02.2023|10:00|40 m|CW"}));
+
+        klickzeile(f, 3);
+        SCHRITT(bediene(f, f.btnaendern));
+        const QStringList aendern = felder(f);
+        SCHRITT(taste(Qt::Key_L, Qt::ControlModifier));
+        QCOMPARE(felder(f), aendern);
+        SCHRITT(bediene(f, f.lsuchen));
+        SCHRITT(taste(Qt::Key_L, Qt::ControlModifier));
+        QCOMPARE(felder(f), leer);
+        QVERIFY(f.edatum->toolTip().contains(QStringLiteral("Strg+L")));
+    }
+
     // The view that opens takes the cursor: "Call" for a change and for
     // search criteria, the grid for a search result to pick a row from.
     void fokusnachaktion_data() {
