@@ -15,9 +15,48 @@ struct Dreier {
     bool operator==(const Dreier&) const = default;
 };
 
-size_t qHash(const Dreier& d, size_t saat = 0) {
-    return qHashMulti(saat, d.ldk, d.band, d.mode);
-}
+// The band-mode pairs found so far, numbered in the order found: a flat
+// table with a place for each, at most half full, since a reading of a
+// million QSOs looks a triple up for each and finds a few thousand.
+class Paartafel {
+  public:
+    // The number of the triple; a new one gets neue, and neu says so.
+    int nummer(const Dreier& d, int neue, bool& neu) {
+        if (2 * (belegt_ + 1) > plaetze_.size()) wachse();
+        for (size_t i = streu(d);; i = (i + 1) & (plaetze_.size() - 1)) {
+            Platz& p = plaetze_[i];
+            neu = p.nummer < 0;
+            if (neu) {
+                p = {d, neue};
+                ++belegt_;
+            }
+            if (neu || p.dreier == d) return p.nummer;
+        }
+    }
+
+  private:
+    struct Platz {
+        Dreier dreier{};
+        int nummer = -1;
+    };
+    size_t streu(const Dreier& d) const {
+        const quint64 h = (quint64(d.ldk) * 0x9E3779B97F4A7C15u) ^
+                          (quint64(d.band) * 0xC2B2AE3D27D4EB4Fu) ^
+                          (quint64(d.mode) * 0x165667B19E3779F9u);
+        return size_t(h ^ (h >> 29)) & (plaetze_.size() - 1);
+    }
+    void wachse() {
+        std::vector<Platz> alt(std::max<size_t>(64, 2 * plaetze_.size()));
+        alt.swap(plaetze_);
+        belegt_ = 0;
+        bool neu = false;
+        for (const Platz& p : alt)
+            if (p.nummer >= 0) nummer(p.dreier, p.nummer, neu);
+    }
+
+    std::vector<Platz> plaetze_;
+    size_t belegt_ = 0;
+};
 
 Dreier dreiervon(const QsoListe& qsos, int i) {
     return {qsos.kennung(i, Feldnummer::ldk), qsos.kennung(i, Feldnummer::band),
@@ -38,14 +77,13 @@ bool gleichepaar(const TQSO& a, const TQSO& b) {
 
 void Kreisindex::baue() {
     kreise_.clear();
-    QHash<Dreier, int> stelle;  // into paare
+    Paartafel tafel;  // numbers into paare
     std::vector<Kreispaar> paare;
     std::vector<QString> ldk;
     for (int i = 0; i < qsos_.count(); ++i) {
-        const auto it = stelle.constFind(dreiervon(qsos_, i));
-        const int p = it == stelle.cend() ? int(paare.size()) : *it;
-        if (p == int(paare.size())) {
-            stelle.insert(dreiervon(qsos_, i), p);
+        bool neu = false;
+        const int p = tafel.nummer(dreiervon(qsos_, i), int(paare.size()), neu);
+        if (neu) {
             paare.push_back({qsos_.feld(i, Feldnummer::band).toString(),
                              qsos_.feld(i, Feldnummer::mode).toString(), i, 0});
             ldk.push_back(qsos_.feld(i, Feldnummer::ldk).toString());
