@@ -1,5 +1,7 @@
 #include "fenster_treiber.h"
 
+#include "files/logsitzung.h"
+#include "hauptteile.h"
 #include "ui/haupt.h"
 
 #include <QtGui/qguiapplication_platform.h>
@@ -44,7 +46,7 @@ void* xcbverbindung() {
 }
 
 // A field's text as typed, and a choice's item.
-void fuelle(TForm1& f, const QString& call, const QString& ldk) {
+void fuelle(const Hauptteile& f, const QString& call, const QString& ldk) {
     f.ecall->setText(call);
     f.eldk->setText(ldk);
     f.estandort->setText(QStringLiteral("Bad Homburg"));
@@ -55,7 +57,7 @@ void fuelle(TForm1& f, const QString& call, const QString& ldk) {
 }
 
 // The first row of the grid, made the current one without a click.
-void ersteszeile(TForm1& f) {
+void ersteszeile(const Hauptteile& f) {
     f.grid->setCurrentIndex(f.grid->model()->index(0, 0));
 }
 
@@ -68,62 +70,62 @@ Fenstertreiber::Fenstertreiber(bool mitaktionen) {
 
 void Fenstertreiber::plane(bool mitaktionen) {
     // A click on the grid's second row, which only chooses it.
-    schritte_.push_back({"erstklick", [this] { return form_->grid->viewport(); },
-                         [this] { return form_->grid->currentIndex().row() == 1; }});
+    schritte_.push_back({"erstklick", [this] { return teile_->grid->viewport(); },
+                         [this] { return teile_->grid->currentIndex().row() == 1; }});
     if (!mitaktionen) return;
     for (const char* name : {"speichern", "speichern2"}) {
         schritte_.push_back({name,
                              [this] {
-                                 const QString code = QStringLiteral("ZZ%1").arg(schritt_);
-                                 form_->ldkliste << code + QStringLiteral(";Neu");
-                                 fuelle(*form_, QStringLiteral("DL1NEU"), code);
-                                 anzahl_ = form_->qsos.count();
-                                 return form_->btnb1;
+                                 fuelle(*teile_, QStringLiteral("DL1NEU"),
+                                        QStringLiteral("ZZ%1").arg(schritt_));
+                                 anzahl_ = form_->sitzung().count();
+                                 return teile_->btnb1;
                              },
-                             [this] { return form_->qsos.count() == anzahl_ + 1; }});
+                             [this] { return form_->sitzung().count() == anzahl_ + 1; }});
     }
     schritte_.push_back({"aendern_ansicht",
                          [this] {
-                             ersteszeile(*form_);
-                             return form_->btnaendern;
+                             ersteszeile(*teile_);
+                             return teile_->btnaendern;
                          },
-                         [this] { return form_->btnb1->text() == u"OK"; }});
+                         [this] { return teile_->btnb1->text() == u"OK"; }});
     schritte_.push_back({"aendern",
                          [this] {
-                             form_->ecall->setText(QStringLiteral("DL2NEU"));
-                             return form_->btnb1;
+                             teile_->ecall->setText(QStringLiteral("DL2NEU"));
+                             return teile_->btnb1;
                          },
-                         [this] { return form_->btnb1->text() == u"Speichern"; }});
+                         [this] { return teile_->btnb1->text() == u"Speichern"; }});
     schritte_.push_back({"loeschen",
                          [this] {
-                             ersteszeile(*form_);
-                             anzahl_ = form_->qsos.count();
-                             return form_->btnloeschen;
+                             ersteszeile(*teile_);
+                             anzahl_ = form_->sitzung().count();
+                             return teile_->btnloeschen;
                          },
-                         [this] { return form_->qsos.count() == anzahl_ - 1; }});
-    schritte_.push_back({"suchen_ansicht", [this] { return form_->lsuchen; },
-                         [this] { return form_->btnb1->text() == u"suchen"; }});
+                         [this] { return form_->sitzung().count() == anzahl_ - 1; }});
+    schritte_.push_back({"suchen_ansicht", [this] { return teile_->lsuchen; },
+                         [this] { return teile_->btnb1->text() == u"suchen"; }});
     schritte_.push_back({"suchen",
                          [this] {
-                             form_->ecall->setText(QStringLiteral("AB"));
-                             return form_->btnb1;
+                             teile_->ecall->setText(QStringLiteral("AB"));
+                             return teile_->btnb1;
                          },
                          // The search's listing comes with the entry view.
-                         [this] { return form_->btnb1->text() == u"Speichern"; }});
+                         [this] { return teile_->btnb1->text() == u"Speichern"; }});
 }
 
 bool Fenstertreiber::eventFilter(QObject* objekt, QEvent* ereignis) {
     const QEvent::Type art = ereignis->type();
     if (!form_ && art == QEvent::Paint && objekt->isWidgetType()) {
         if (auto* f = qobject_cast<TForm1*>(static_cast<QWidget*>(objekt)->window())) {
-            if (objekt == f->grid->viewport()) {
+            if (objekt == Hauptteile::teil<QTableView>(*f, "grid")->viewport()) {
                 form_ = f;
+                teile_.emplace(*f);
                 QTimer::singleShot(0, this, [this] { naechster(); });
             }
         }
     } else if (wartet_ && art == QEvent::MouseButtonRelease && objekt == ziel_) {
         geklickt_ = true;
-    } else if (geklickt_ && art == QEvent::Paint && form_ && objekt == form_->grid->viewport()) {
+    } else if (geklickt_ && art == QEvent::Paint && form_ && objekt == teile_->grid->viewport()) {
         geklickt_ = false;
         wartet_ = false;
         // After the paint the window's picture goes to the X server, within
@@ -142,8 +144,8 @@ void Fenstertreiber::naechster() {
     // The pointer is brought over the target first, so that the hover
     // paints are done before the clock starts.
     QPoint punkt = ziel->rect().center();
-    if (ziel == form_->grid->viewport())
-        punkt = form_->grid->visualRect(form_->grid->model()->index(1, 1)).center();
+    if (ziel == teile_->grid->viewport())
+        punkt = teile_->grid->visualRect(teile_->grid->model()->index(1, 1)).center();
     const QPoint global = ziel->mapToGlobal(punkt);
     eingabe_.zeige(global.x(), global.y());
     QTimer::singleShot(30, this, [this, ziel] { klicke(ziel); });
@@ -183,7 +185,7 @@ void Fenstertreiber::beantwortet() {
 }
 
 void Fenstertreiber::schliesse() {
-    std::printf("%sqsos=%d schliessen_epoche_us=%lld\n", ausgabe_.c_str(), form_->qsos.count(),
+    std::printf("%sqsos=%d schliessen_epoche_us=%lld\n", ausgabe_.c_str(), form_->sitzung().count(),
                 epoche_us());
     std::fflush(stdout);
     eingabe_.schliesse(form_->winId());

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "hauptteile.h"
 #include "xeingabe.h"
 
 #include <QObject>
 #include <QPoint>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ class Fenstertreiber : public QObject {
     void gescheitert(const std::string& warum);
 
     TForm1* form_ = nullptr;
+    std::optional<Hauptteile> teile_;
     Xeingabe eingabe_;
     std::vector<Schritt> schritte_;
     std::size_t schritt_ = 0;

@@ -4,6 +4,7 @@
 #include "files/dateinamen.h"
 #include "files/logsitzung.h"
 #include "files/startlesung.h"
+#include "hauptteile.h"
 #include "log/listenmodell.h"
 #include "messung.h"
 #include "ui/haupt.h"
@@ -14,8 +15,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -49,14 +48,6 @@ class Erstesbild : public QObject {
     std::function<void()> danach_;
 };
 
-// A click on a label that acts as a link, as the mouse gives it.
-void klicke(QWidget* label) {
-    const QPointF mitte = QRectF(label->rect()).center();
-    QMouseEvent los(QEvent::MouseButtonRelease, mitte, label->mapToGlobal(mitte), Qt::LeftButton,
-                    Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(label, &los);
-}
-
 double median(std::vector<double> werte) {
     std::sort(werte.begin(), werte.end());
     return werte[werte.size() / 2];
@@ -79,7 +70,7 @@ int messestart(int argc, char** argv) {
     qint64 erstansicht = 0;
     Uhrzeit::time_point start;
     // Quitting runs the end, with its rewrite, as closing the window does.
-    Erstesbild bild(form.findChild<QTableView*>(QStringLiteral("grid"))->viewport(), [&] {
+    Erstesbild bild(Hauptteile(form).grid->viewport(), [&] {
         erstansicht = QDateTime::currentMSecsSinceEpoch();
         start = Uhrzeit::now();
         QApplication::quit();
@@ -107,48 +98,42 @@ int messeneuaufbau(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Every save goes into the session's journal and onto the disk, as in
-    // the program; the journal lies beside the log file. The districts the
-    // saves bring are in the list from the start.
+    // the program; the journal lies beside the log file. Each save names a
+    // district that the log does not hold yet, so that the check walks the
+    // whole log and lets the save through.
     QTemporaryDir ordner(QFileInfo(datei).absolutePath() + QStringLiteral("/journal-XXXXXX"));
     Logsitzung sitzung(ordner.filePath(dateinamen::journal()));
-    TForm1 form(sitzung);
     QsoListe qsos;
     const Logstand stand = ladeqsos(qsos, datei);
-    QStringList liste;
-    for (int i = 0; i < wiederholungen; ++i) liste << QStringLiteral("ZZ%1;Neu").arg(i);
-    sitzung.beginne(std::move(liste), std::move(qsos), stand);
+    QStringList kreise;
+    for (int i = 0; i < wiederholungen; ++i) kreise << QStringLiteral("ZZ%1;Neu").arg(i);
+    sitzung.beginne(kreise, std::move(qsos), stand);
+    TForm1 form(sitzung);
+    const Hauptteile t(form);
     form.aktualisieren(QString());
     form.show();
     QApplication::processEvents();
-    const auto teil = [&form](const char* name) {
-        return form.findChild<QWidget*>(QString::fromLatin1(name));
-    };
-    const auto feld = [&](const char* name) { return static_cast<QLineEdit*>(teil(name)); };
-    const auto auswahl = [&](const char* name) { return static_cast<QComboBox*>(teil(name)); };
-    auto* grid = static_cast<QTableView*>(teil("grid"));
 
     std::vector<double> zeiten;
     for (int i = 0; i < wiederholungen; ++i) {
         if (art == u"suche") {
-            klicke(teil("lsuchen"));
-            feld("ecall")->setText(QStringLiteral("AB"));
+            form.lsuchenClick();
+            t.ecall->setText(QStringLiteral("AB"));
         } else if (art == u"speichern") {
-            // A district that the log does not hold yet, so that the check
-            // walks the whole log and lets the save through.
-            feld("ecall")->setText(QStringLiteral("DL1NEU"));
-            feld("eldk")->setText(QStringLiteral("ZZ%1").arg(i));
-            feld("estandort")->setText(QStringLiteral("Bad Homburg"));
-            feld("edatum")->setText(QStringLiteral("01.02.2023"));
-            feld("ezeit")->setText(QStringLiteral("12:34"));
-            auswahl("eband")->setCurrentIndex(5);
-            auswahl("emode")->setCurrentIndex(2);
+            t.ecall->setText(QStringLiteral("DL1NEU"));
+            t.eldk->setText(QStringLiteral("ZZ%1").arg(i));
+            t.estandort->setText(QStringLiteral("Bad Homburg"));
+            t.edatum->setText(QStringLiteral("01.02.2023"));
+            t.ezeit->setText(QStringLiteral("12:34"));
+            t.eband->setCurrentIndex(5);
+            t.emode->setCurrentIndex(2);
         }
         const auto start = Uhrzeit::now();
         if (art == u"voll")
             form.aktualisieren(QString());
         else
-            static_cast<QPushButton*>(teil("btnb1"))->click();
-        grid->viewport()->repaint();
+            form.btnb1Click();
+        t.grid->viewport()->repaint();
         zeiten.push_back(ms(start, Uhrzeit::now()));
     }
     std::printf("neuaufbau_ms=%.3f qsos=%d zeilen=%d\n", median(zeiten), sitzung.count(),

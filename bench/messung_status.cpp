@@ -8,16 +8,15 @@
 #include "fensterlauf.h"
 #include "files/adifdatei.h"
 #include "files/logsitzung.h"
+#include "hauptteile.h"
 #include "log/kreisindex.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <cstdio>
 #include <cstdlib>
 
@@ -101,29 +100,27 @@ int messestatusfenster(int argc, char** argv) {
     TForm1& form = lauf.form;
     form.show();
     QCoreApplication::processEvents();
-    auto* status = form.findChild<QLabel*>(QStringLiteral("lstatus"));
-    auto* eldk = form.findChild<QLineEdit*>(QStringLiteral("eldk"));
-    auto* eband = form.findChild<QComboBox*>(QStringLiteral("eband"));
-    auto* emode = form.findChild<QComboBox*>(QStringLiteral("emode"));
-    if (!status || !eldk || !eband || !emode) return 1;
+    const Hauptteile teile(form);
+    auto* status = Hauptteile::teil<QLabel>(form, "lstatus");
+    if (!status) return 1;
 
     const std::vector<Taste> folge = tasten(sitzung.ldkliste());
     std::vector<double> zeiten;
     for (int runde = 0; runde < mal; ++runde) {
-        for (const Taste& t : folge) {
-            if (t.ldk.size() == 1) {
-                eldk->clear();
-                eband->setCurrentText(t.band);
-                emode->setCurrentText(t.mode);
+        for (const Taste& taste : folge) {
+            if (taste.ldk.size() == 1) {
+                teile.eldk->clear();
+                teile.eband->setCurrentText(taste.band);
+                teile.emode->setCurrentText(taste.mode);
             }
-            const QChar zeichen = t.ldk.back();
+            const QChar zeichen = taste.ldk.back();
             QKeyEvent druck(QEvent::KeyPress, zeichen.toUpper().unicode(), Qt::NoModifier,
                             QString(zeichen));
             QKeyEvent los(QEvent::KeyRelease, zeichen.toUpper().unicode(), Qt::NoModifier,
                           QString(zeichen));
             const auto von = Uhrzeit::now();
-            QApplication::sendEvent(eldk, &druck);
-            QApplication::sendEvent(eldk, &los);
+            QApplication::sendEvent(teile.eldk, &druck);
+            QApplication::sendEvent(teile.eldk, &los);
             status->repaint();
             zeiten.push_back(ms(von, Uhrzeit::now()));
         }

@@ -7,10 +7,6 @@
 
 namespace {
 
-Felder felderaus(const TQSO& q) {
-    return {q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode};
-}
-
 // The check's code; when it is not 0, nothing has changed.
 int speichere(Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
     const int code = pruefefelder(e.schnappschuss, e.B1, log.qsos(), ldkliste);
@@ -38,7 +34,7 @@ Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Log
     }
     bild.ansicht = ansicht(e.modus);
     if (e.modus == Modus::loeschen) log.remove(e.qsonummer);
-    if (bild.ansicht.felderausqso) bild.felder = felderaus(log.read(e.qsonummer));
+    if (bild.ansicht.felderausqso) bild.felder = log.read(e.qsonummer);
     bild.zeilen = listung(log.qsos(), e.B1, e.schnappschuss);
     bild.fokus = fokusnach(e.modus, e.B1);
     return bild;

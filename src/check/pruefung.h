@@ -1,13 +1,15 @@
 #pragma once
 
+#include "log/felder.h"
+
 #include <QString>
 #include <QStringList>
 
 class QsoListe;
-struct Felder;
 
-// The entry fields that a check result points to.
-enum class Eingabefeld { ecall, eldk, estandort, edatum, ezeit, eband, emode };
+// The entry fields that a check result points to, numbered as their fields.
+enum class Eingabefeld { ecall = Feldnummer::call, eldk, estandort, edatum, ezeit, eband, emode };
+static_assert(static_cast<int>(Eingabefeld::emode) == Feldnummer::mode);
 
 struct Pruefmeldung {
     int code;

@@ -17,7 +17,6 @@ void alsgeschrieben(QString& wert) {
 }  // namespace
 
 Felder wiegeschrieben(Felder q) {
-    for (QString* wert : {&q.call, &q.ldk, &q.standort, &q.datum, &q.zeit, &q.band, &q.mode})
-        alsgeschrieben(*wert);
+    for (int f = 0; f < Feldnummer::anzahl; ++f) alsgeschrieben(q[f]);
     return q;
 }

@@ -8,6 +8,7 @@
 // blanks is remembered, so that a file of many such runs is not scanned anew
 // for each of them.
 
+#include "log/felder.h"
 #include "text/utf8.h"
 
 #include <QtGlobal>
@@ -22,14 +23,14 @@ namespace adif {
 // The seven fields in the order of the written record, then the two tags
 // that end a record or the header.
 enum Feld : int {
-    call,
-    ldk,
-    qth,
-    datum,
-    zeit,
-    band,
-    mode,
-    felder,
+    call = Feldnummer::call,
+    ldk = Feldnummer::ldk,
+    qth = Feldnummer::standort,
+    datum = Feldnummer::datum,
+    zeit = Feldnummer::zeit,
+    band = Feldnummer::band,
+    mode = Feldnummer::mode,
+    felder = Feldnummer::anzahl,
     eor = felder,
     eoh,
     anderes = -1

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr QByteArrayView kennung = "KWJ1";
-constexpr int feldzahl = 7;
+constexpr int feldzahl = Feldnummer::anzahl;
 
 const char* artname(Aenderung art) {
     switch (art) {
@@ -99,15 +99,13 @@ std::optional<Journaleintrag> eintragaus(QByteArrayView zeile, int nummer) {
     const auto nr = zahl<int>((*worte)[1]);
     const auto index = zahl<int>((*worte)[2]);
     if (!art || nr != nummer || !index) return std::nullopt;
-    QString texte[feldzahl];
+    TQSO qso;
     for (int i = 0; i < feldzahl; ++i) {
         const auto text = feldaus((*worte)[3 + i]);
         if (!text) return std::nullopt;
-        texte[i] = *text;
+        qso[i] = *text;
     }
-    return Journaleintrag{
-        *art, *index,
-        TQSO{0, texte[0], texte[1], texte[2], texte[3], texte[4], texte[5], texte[6]}};
+    return Journaleintrag{*art, *index, qso};
 }
 
 bool passt(const QsoListe& qsos, const Journaleintrag& e) {
@@ -135,8 +133,7 @@ QByteArray eintragzeile(int nummer, const Journaleintrag& e) {
     const TQSO& q = e.qso;
     QByteArray zeile = artname(e.art);
     zeile += ' ' + QByteArray::number(nummer) + ' ' + QByteArray::number(e.index);
-    for (const QString* text : {&q.call, &q.ldk, &q.standort, &q.datum, &q.zeit, &q.band, &q.mode})
-        zeile += ' ' + feld(*text);
+    for (int f = 0; f < feldzahl; ++f) zeile += ' ' + feld(q[f]);
     return mitpruefwert(zeile);
 }
 
@@ -173,14 +170,12 @@ int wendean(QsoListe& qsos, const std::vector<Journaleintrag>& eintraege) {
     int angewandt = 0;
     for (const Journaleintrag& e : eintraege) {
         if (!passt(qsos, e)) return angewandt;
-        const TQSO& q = e.qso;
         switch (e.art) {
             case Aenderung::neu:
-                qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+                qsos.append(e.qso);
                 break;
             case Aenderung::geaendert:
-                qsos.overwrite(e.index,
-                               {q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+                qsos.overwrite(e.index, e.qso);
                 break;
             case Aenderung::geloescht:
                 qsos.remove(e.index);

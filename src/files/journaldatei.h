@@ -15,7 +15,7 @@
 // the log list takes is in it, on the disk, before the window shows it; a
 // run that ends normally removes it once the log file holds the list, so a
 // journal found at start is one of a run that crashed.
-class Journal final : public Logvermerk {
+class Journal {
   public:
     Journal(QString journaldatei, QString logdatei);
     Journal(const Journal&) = delete;
@@ -28,9 +28,10 @@ class Journal final : public Logvermerk {
     // be told.
     std::vector<Meldung> beginne(QsoListe& qsos, const Logstand& gelesen);
 
-    // The changes, in one write, on the disk when it returns. Once a write
-    // fails, the journal takes nothing more, and beiausfall is told.
-    void vermerke(const std::vector<Logaenderung>& aenderungen) override;
+    // The changes, in one write, on the disk when it returns: the log's
+    // Logvermerk. Once a write fails, the journal takes nothing more, and
+    // beiausfall is told.
+    void vermerke(const std::vector<Logaenderung>& aenderungen);
 
     // Called once, at the first change that can no longer be written.
     void beiausfall(std::function<void(const Meldung&)> melder) { melder_ = std::move(melder); }

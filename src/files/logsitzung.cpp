@@ -63,7 +63,9 @@ std::vector<Meldung> Logsitzung::beginne(QStringList ldkliste, QsoListe qsos,
     logstand_ = gelesen;
     std::vector<Meldung> meldungen;
     if (journal_) meldungen = journal_->beginne(qsos, logstand_);
-    uebernimm(std::move(qsos), journal_.get());
+    Logvermerk vermerk;
+    if (journal_) vermerk = [this](const std::vector<Logaenderung>& a) { journal_->vermerke(a); };
+    uebernimm(std::move(qsos), std::move(vermerk));
     return meldungen;
 }
 

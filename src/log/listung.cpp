@@ -1,7 +1,5 @@
 #include "log/listung.h"
 
-#include <array>
-
 namespace {
 
 // The text is the stored one and the criterion is compared in place: a
@@ -14,22 +12,18 @@ bool enthaeltauswahl(QStringView feld, const QString& kriterium) {
     return kriterium == u"-" || enthaelt(feld, kriterium);
 }
 
+// Whether every criterion given occurs in its field of the QSO as one
+// contiguous piece, case counted.
 template <class Feld>
 bool passtfelder(Feld&& feld, const Suchkriterien& k) {
-    using F = Feldnummer;
-    return enthaelt(feld(F::call), k.call) && enthaelt(feld(F::ldk), k.ldk) &&
-           enthaelt(feld(F::datum), k.datum) && enthaelt(feld(F::zeit), k.zeit) &&
-           enthaelt(feld(F::standort), k.standort) && enthaeltauswahl(feld(F::band), k.band) &&
-           enthaeltauswahl(feld(F::mode), k.mode);
+    for (int f = 0; f < Feldnummer::anzahl; ++f) {
+        const bool auswahl = f == Feldnummer::band || f == Feldnummer::mode;
+        if (!(auswahl ? enthaeltauswahl(feld(f), k[f]) : enthaelt(feld(f), k[f]))) return false;
+    }
+    return true;
 }
 
 }  // namespace
-
-bool passt(const TQSO& qso, const Suchkriterien& k) {
-    const std::array<const QString*, 7> felder = {&qso.call, &qso.ldk,  &qso.standort, &qso.datum,
-                                                  &qso.zeit, &qso.band, &qso.mode};
-    return passtfelder([&](int f) { return QStringView(*felder[static_cast<size_t>(f)]); }, k);
-}
 
 std::vector<int> vollliste(const QsoListe& qsos) {
     std::vector<int> zeilen;

@@ -13,10 +13,6 @@
 // "suchen". An empty criterion, and "-" for band and mode, asks for nothing.
 using Suchkriterien = Felder;
 
-// Whether every criterion given occurs in its field of the QSO as one
-// contiguous piece, case counted.
-bool passt(const TQSO& qso, const Suchkriterien& kriterien);
-
 // The list indices of the grid's rows 1, 2, ...: the whole log newest first.
 std::vector<int> vollliste(const QsoListe& qsos);
 // The matching QSOs, oldest first.

@@ -5,7 +5,7 @@
 Logbuch::Logbuch(QObject* parent) : QObject(parent) {}
 
 void Logbuch::melde(const std::vector<Logaenderung>& aenderungen) {
-    if (vermerk_) vermerk_->vermerke(aenderungen);
+    if (vermerk_) vermerk_(aenderungen);
     for (const Logaenderung& aenderung : aenderungen) emit veraendert(aenderung);
 }
 
@@ -35,8 +35,8 @@ void Logbuch::remove(int i) {
     melde({{Aenderung::geloescht, i, std::move(weg), {}}});
 }
 
-void Logbuch::uebernimm(QsoListe&& qsos, Logvermerk* vermerk) {
+void Logbuch::uebernimm(QsoListe&& qsos, Logvermerk vermerk) {
     qsos_ = std::move(qsos);
-    vermerk_ = vermerk;
+    vermerk_ = std::move(vermerk);
     emit neugeladen();
 }

@@ -5,6 +5,7 @@
 #include "log/tqso.h"
 
 #include <QObject>
+#include <functional>
 #include <vector>
 
 enum class Aenderung { neu, geaendert, geloescht };
@@ -22,16 +23,9 @@ struct Logaenderung {
 };
 
 // What must hold every change on the disk before anyone is told of it: the
-// journal of the session.
-class Logvermerk {
-  public:
-    // Returns once the changes are on the disk, or once it knows that they
-    // cannot be; the log keeps them either way.
-    virtual void vermerke(const std::vector<Logaenderung>& aenderungen) = 0;
-
-  protected:
-    ~Logvermerk() = default;
-};
+// journal of the session. It returns once the changes are on the disk, or
+// once it knows that they cannot be; the log keeps them either way.
+using Logvermerk = std::function<void(const std::vector<Logaenderung>& aenderungen)>;
 
 // The log of the session and the one way to change it. Every append,
 // overwrite and remove goes through here: first into the list, then into
@@ -59,7 +53,7 @@ class Logbuch : public QObject {
     // The start: takes the list that was read whole, and from now on the
     // record (none: the log is not recorded) hears of every change. The
     // listeners hear neugeladen.
-    void uebernimm(QsoListe&& qsos, Logvermerk* vermerk);
+    void uebernimm(QsoListe&& qsos, Logvermerk vermerk);
 
   signals:
     void veraendert(const Logaenderung& aenderung);
@@ -70,5 +64,5 @@ class Logbuch : public QObject {
     void melde(const std::vector<Logaenderung>& aenderungen);
 
     QsoListe qsos_;
-    Logvermerk* vermerk_ = nullptr;
+    Logvermerk vermerk_;
 };

@@ -11,15 +11,15 @@ void QsoListe::pruefeindex(int i) const {
 TQSO QsoListe::read(int i) const {
     pruefeindex(i);
     const Qsokennungen& k = qsos_[i];
-    const auto t = [&](int f) { return werte_.text(k.feld[static_cast<size_t>(f)]).toString(); };
-    return TQSO{k.qsonummer, t(0), t(1), t(2), t(3), t(4), t(5), t(6)};
+    TQSO q;
+    q.qsonummer = k.qsonummer;
+    for (int f = 0; f < felder; ++f) q[f] = werte_.text(k.feld[static_cast<size_t>(f)]).toString();
+    return q;
 }
 
 Qsokennungen QsoListe::kennungen(const Felder& f) {
     Qsokennungen k;
-    k.feld = {werte_.nimm(f.call),  werte_.nimm(f.ldk),  werte_.nimm(f.standort),
-              werte_.nimm(f.datum), werte_.nimm(f.zeit), werte_.nimm(f.band),
-              werte_.nimm(f.mode)};
+    for (int n = 0; n < felder; ++n) k.feld[static_cast<size_t>(n)] = werte_.nimm(f[n]);
     return k;
 }
 

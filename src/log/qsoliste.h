@@ -43,9 +43,6 @@ class QsoListe {
     Wertvorrat& vorrat() { return werte_; }
     void haengean(const Qsokennungen& qso) { qsos_.push_back(qso); }
 
-    // Room is made piece by piece; kept so that callers need not know.
-    void reserve(int) {}
-
   private:
     void pruefeindex(int i) const;
     Qsokennungen kennungen(const Felder& f);

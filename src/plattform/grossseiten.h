@@ -10,10 +10,11 @@
 #endif
 
 // An allocator that gives large blocks pages of 2 MB where the system has
-// them. The log list of a million QSOs (some 170 MB of records) is written
-// once from end to end while a file is read; in pages of 4 KB that costs
-// some forty thousand page faults, in pages of 2 MB under a hundred. Small
-// blocks, and other systems, get the ordinary allocator.
+// them. The log list is written once from end to end while a file is read:
+// for a million QSOs 32 MB of records and the blocks of their texts. In
+// pages of 4 KB that costs a page fault for every 4 KB, some eight thousand
+// for the records alone; in pages of 2 MB, sixteen. Small blocks, and
+// other systems, get the ordinary allocator.
 template <class T>
 struct Grossseiten {
     using value_type = T;

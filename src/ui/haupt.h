@@ -43,13 +43,9 @@ class TForm1 : public QWidget {
     // list goes nowhere, the program ends all the same.
     void FormDestroy(bool fragen = true);
     void aktualisieren(const QString& B1);
-
-  protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
-
-  private:
     void zeigefehler(int code);
+
+    // The handlers of the controls' events, by the names of the controls.
     void btnb1Click();
     void lsuchenClick();
     void btnaendernClick();
@@ -65,6 +61,11 @@ class TForm1 : public QWidget {
     void ezeitExit();
     void estandortExit();
 
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+  private:
     Felder feldtexte() const;
     void zeige(const Bild& bild);
     void fuellefelder(const Ansicht& sicht, const Felder& felder);

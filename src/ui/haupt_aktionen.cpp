@@ -53,23 +53,11 @@ std::optional<int> TForm1::gewaehlterqso() const {
 }
 
 QWidget* TForm1::feldvon(Eingabefeld welches) const {
-    switch (welches) {
-        case Eingabefeld::ecall:
-            return ecall;
-        case Eingabefeld::eldk:
-            return eldk;
-        case Eingabefeld::estandort:
-            return estandort;
-        case Eingabefeld::edatum:
-            return edatum;
-        case Eingabefeld::ezeit:
-            return ezeit;
-        case Eingabefeld::eband:
-            return eband;
-        case Eingabefeld::emode:
-            return emode;
-    }
-    throw Bereichsfehler();
+    QWidget* const felder[Feldnummer::anzahl] = {ecall, eldk,  estandort, edatum,
+                                                 ezeit, eband, emode};
+    const int f = static_cast<int>(welches);
+    if (f < 0 || f >= Feldnummer::anzahl) throw Bereichsfehler();
+    return felder[f];
 }
 
 Felder TForm1::feldtexte() const {

@@ -41,7 +41,8 @@ struct Lauf {
         stand = QFile::exists("LDK.ADI") ? ladeqsos(gelesen, QStringLiteral("LDK.ADI"))
                                          : Logstand::keinedatei();
         meldungen = journal.beginne(gelesen, stand);
-        qsos.uebernimm(std::move(gelesen), &journal);
+        qsos.uebernimm(std::move(gelesen),
+                       [this](const std::vector<Logaenderung>& a) { journal.vermerke(a); });
     }
     QStringList calls() const {
         QStringList c;

@@ -58,6 +58,24 @@ class TestListenmodell : public QObject {
         }
         QCOMPARE(zurueckgesetzt.count(), 0);
     }
+
+    // A change of the log that no rebuild follows, as an import makes it,
+    // still reaches the rows already listed: the view is told to repaint,
+    // and the row shows the QSO as it now is.
+    void folgtdemlog() {
+        Logbuch qsos;
+        qsos.uebernimm(mitcalls(3), nullptr);
+        Listenmodell modell(qsos);
+        modell.zeige(neuestezuerst(3));
+        QSignalSpy geaendert(&modell, &QAbstractItemModel::dataChanged);
+        qsos.overwrite(2, {"NEU", "K01", "", "", "", "20 m", "SSB"});
+        QCOMPARE(geaendert.count(), 1);
+        QCOMPARE(modell.index(0, 1).data().toString(), QStringLiteral("NEU"));
+        qsos.append(std::vector<Felder>{{"D", "K01", "", "", "", "20 m", "SSB"},
+                                        {"E", "K01", "", "", "", "20 m", "SSB"}});
+        QCOMPARE(geaendert.count(), 3);
+        QCOMPARE(modell.listenzeilen(), 3);
+    }
 };
 
 QTEST_MAIN(TestListenmodell)

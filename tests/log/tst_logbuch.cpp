@@ -24,12 +24,14 @@ QString alstext(const Logaenderung& a) {
 }
 
 // Stands for the journal: what it was handed, one entry per call.
-struct Aufzeichnung : Logvermerk {
+struct Aufzeichnung {
     QList<QStringList> aufrufe;
-    void vermerke(const std::vector<Logaenderung>& aenderungen) override {
-        QStringList a;
-        for (const Logaenderung& x : aenderungen) a << alstext(x);
-        aufrufe << a;
+    Logvermerk vermerk() {
+        return [this](const std::vector<Logaenderung>& aenderungen) {
+            QStringList a;
+            for (const Logaenderung& x : aenderungen) a << alstext(x);
+            aufrufe << a;
+        };
     }
     QStringList alle() const {
         QStringList a;
@@ -78,7 +80,7 @@ class TestLogbuch : public QObject {
         zwei.append(qso("B"));
         Logbuch l;
         Aufzeichnung journal;
-        l.uebernimm(std::move(zwei), &journal);
+        l.uebernimm(std::move(zwei), journal.vermerk());
         // Two listeners, each told after the journal has it and the list
         // holds it, the first connected first.
         QStringList erster, zweiter, folge;
@@ -107,7 +109,7 @@ class TestLogbuch : public QObject {
     void vieleineinemvermerk() {
         Logbuch l;
         Aufzeichnung journal;
-        l.uebernimm(QsoListe(), &journal);
+        l.uebernimm(QsoListe(), journal.vermerk());
         l.append(std::vector<Felder>{qso("A"), qso("B"), qso("C")});
         l.append(qso("D"));
         QCOMPARE(journal.aufrufe,

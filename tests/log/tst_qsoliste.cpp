@@ -32,6 +32,23 @@ class TestQsoListe : public QObject {
                  (TQSO{0, "DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"}));
     }
 
+    // Each field by its number is the field of that name, in the list's
+    // columns too; a number outside the seven is a range error.
+    void felderNachNummer() {
+        const Felder f{"DL1ABC", "K01", "Bad Homburg", "01.02.2023", "12:34", "20 m", "SSB"};
+        const QString namen[] = {f.call, f.ldk, f.standort, f.datum, f.zeit, f.band, f.mode};
+        QsoListe l;
+        l.append(f);
+        for (int n = 0; n < Feldnummer::anzahl; ++n) {
+            QCOMPARE(f[n], namen[n]);
+            QCOMPARE(l.feld(0, n), namen[n]);
+        }
+        QCOMPARE(f[Feldnummer::standort], QStringLiteral("Bad Homburg"));
+        QCOMPARE(f[Feldnummer::mode], QStringLiteral("SSB"));
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, f[-1]);
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler, f[Feldnummer::anzahl]);
+    }
+
     void appendListeHaengtAnUndLeert_data() {
         QTest::addColumn<QStringList>("vorne");
         QTest::addColumn<QStringList>("hinten");

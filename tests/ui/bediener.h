@@ -32,8 +32,7 @@ inline QStringList ldkliste() {
 // list, the reference list, the first view, the window shown and active.
 inline bool starte(Testfenster& f, const QList<TQSO>& log = {}) {
     QsoListe qsos;
-    for (const TQSO& q : log)
-        qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+    for (const TQSO& q : log) qsos.append(q);
     f.sitzung().beginne(ldkliste(), std::move(qsos), Logstand::keinedatei());
     f.aktualisieren(QString());
     f.show();
