@@ -32,10 +32,10 @@ std::array<QString, adif::felder> felder(const TQSO& q) {
     return {q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode};
 }
 
-// A line the reader takes as one record of its own: one line, holding a
-// "<", with nothing that could end a record or a header.
+// A line the reader takes as one record of its own: one line, without LF
+// or CR, holding a "<", with nothing that could end a record or a header.
 bool einzelsatz(const QString& text) {
-    return text.contains(u'<') && !text.contains(u'\n') &&
+    return text.contains(u'<') && !text.contains(u'\n') && !text.contains(u'\r') &&
            !text.contains(QStringLiteral("eor"), Qt::CaseInsensitive) &&
            !text.contains(QStringLiteral("eoh"), Qt::CaseInsensitive);
 }

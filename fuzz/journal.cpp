@@ -1,19 +1,32 @@
-// liesjournal on any bytes. What it takes for good, written again, reads
-// back the same and whole; the good part ends with a line; and a replay of
+// The journal's reader on any bytes. What it takes for good, written again,
+// reads back the same and whole; where the good part ends says what
+// followed; read a few bytes at a time it reads the same; and a replay of
 // it onto any list never goes outside that list.
 
 #include "files/journal.h"
 #include "befund.h"
+#include "files/journalinhalt.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace {
+
+bool gleich(const Journalinhalt& a, const Journalinhalt& b) {
+    return a.kopfzustand == b.kopfzustand && a.eintraege == b.eintraege && a.schluss == b.schluss &&
+           a.gutelaenge == b.gutelaenge && a.zeilenende == b.zeilenende;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const QByteArrayView bytes(reinterpret_cast<const char*>(daten),
-                               static_cast<qsizetype>(groesse));
-    const Journalinhalt inhalt = liesjournal(bytes);
+    const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
+    // Bounds small enough for the inputs, so that lines and journals beyond
+    // them are read too.
+    const Journalinhalt inhalt = liesjournal(bytes, 32768, 4096);
     pruefe(inhalt.gutelaenge >= 0 && inhalt.gutelaenge <= bytes.size(), "Länge außerhalb");
-    if (inhalt.kopfzustand != Journalinhalt::Kopf::gut) {
+    pruefe(gleich(inhalt, liesjournal(bytes, 32768, 4096, 3)), "in Stücken anders gelesen");
+    if (inhalt.kopfzustand != Kopfzustand::gut) {
         pruefe(inhalt.eintraege.empty(), "Einträge ohne Kopf");
         return 0;
     }
@@ -22,19 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     int nummer = 0;
     for (const Journaleintrag& e : inhalt.eintraege) wieder += eintragzeile(++nummer, e);
     const Journalinhalt nochmal = liesjournal(wieder);
-    pruefe(nochmal.kopfzustand == Journalinhalt::Kopf::gut &&
-               nochmal.eintraege == inhalt.eintraege && nochmal.gutelaenge == wieder.size() &&
-               !nochmal.abgerissen && nochmal.beschaedigtbei == 0,
-           "anders als geschrieben", bytes.first(inhalt.gutelaenge).toByteArray());
-    pruefe(inhalt.gutelaenge > 0 && bytes[inhalt.gutelaenge - 1] == '\n',
-           "gute Länge endet nicht mit einer Zeile");
-    pruefe(inhalt.abgerissen == (bytes.sliced(inhalt.gutelaenge).indexOf('\n') < 0 &&
-                                 inhalt.gutelaenge < bytes.size() && inhalt.beschaedigtbei == 0),
-           "abgerissen falsch");
+    pruefe(nochmal.kopfzustand == Kopfzustand::gut && nochmal.eintraege == inhalt.eintraege &&
+               nochmal.gutelaenge == wieder.size() &&
+               nochmal.schluss == Journalleser::Schluss::ende,
+           "anders als geschrieben", bytes.first(inhalt.gutelaenge));
+    pruefe(inhalt.gutelaenge > 0 && inhalt.zeilenende == (bytes[inhalt.gutelaenge - 1] == '\n'),
+           "Zeilenende falsch");
+    const QByteArrayView rest = QByteArrayView(bytes).sliced(inhalt.gutelaenge);
+    pruefe((inhalt.schluss == Journalleser::Schluss::ende) == rest.isEmpty(),
+           "Ende, aber Bytes danach");
+    pruefe(inhalt.schluss != Journalleser::Schluss::abgerissen || rest.indexOf('\n') < 0,
+           "abgerissen, aber ein Zeilenende danach");
     // The range error of the list would end the run.
     QsoListe qsos;
     qsos.append({"DL1AB", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-    const int n = wendean(qsos, inhalt.eintraege);
-    pruefe(n >= 0 && n <= int(inhalt.eintraege.size()), "mehr angewandt als da");
+    for (const Journaleintrag& e : inhalt.eintraege)
+        if (!wendean(qsos, e)) break;
     return 0;
 }

@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     // Taken before the log is read: a second copy must not even read a log
     // that the first one will rewrite.
     const Sperre sperre(dateinamen::sperre());
-    if (sperre.besetzt()) {
+    if (sperre.haeltab()) {
         QApplication app(argc, argv);
         boxenmittitelbreite();
         return zweiterlauf(sperre);
@@ -30,5 +30,6 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     deutscheqttexte();
     boxenmittitelbreite();
+    sperrhinweis(sperre);
     return programmlauf(lesung);
 }

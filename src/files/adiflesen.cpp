@@ -91,15 +91,22 @@ Ausgang lieserecords(Abtaster<C>& ab, Senke& senke, Eigenform<C>& form, bool vol
 }
 
 // A text without "<EOR>" is read a record per line. A line without "<" or
-// with "<EOH>" gives none; every other line gives one.
+// with "<EOH>" gives none; every other line gives one. A line ends at LF,
+// CR LF or a CR alone, as older programs of the Mac write it. Each of the
+// two is looked for again only once the line has passed the one found: a
+// text without CR is not searched through for one at every line.
 template <class C, class Senke>
 void lieszeilen(Abtaster<C>& ab, Senke& senke, bool vollstaendig) {
     const qsizetype n = ab.groesse();
     qsizetype anfang = 0;
+    qsizetype lf = -2;  // -2: not looked for yet; -1: none behind
+    qsizetype cr = -2;
     while (anfang < n) {
-        const qsizetype lf = ab.finde(anfang, n, C('\n'));
-        if (lf < 0 && !vollstaendig) return;
-        const qsizetype ende = lf < 0 ? n : lf;
+        if (lf != -1 && lf < anfang) lf = ab.finde(anfang, n, C('\n'));
+        if (cr != -1 && cr < anfang) cr = ab.finde(anfang, n, C('\r'));
+        const qsizetype zeilenende = lf < 0 ? cr : cr < 0 ? lf : qMin(lf, cr);
+        if (zeilenende < 0 && !vollstaendig) return;
+        const qsizetype ende = zeilenende < 0 ? n : zeilenende;
         if (ab.finde(anfang, ende, C('<')) >= 0) {
             Satz satz;
             bool kopf = false;

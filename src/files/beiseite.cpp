@@ -14,25 +14,25 @@ namespace {
 constexpr qint64 stueck = 1024 * 1024;
 
 // Only a plain file is copied: a named pipe or a device under the log's name
-// would hold up the end of the run, or never end.
-void oeffne(QFile& datei) {
-    const int fd = oeffnezumlesen(datei.fileName());
+// would hold up the end of the run, or never end. A file opened so has no
+// name of its own any more: the errors take the one it was opened by.
+void oeffne(QFile& datei, const QString& name) {
+    const int fd = oeffnezumlesen(name);
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         plattform::schliesse(fd);
-        throw EAFehler::ausSystemcode(EIO, datei.fileName());
+        throw EAFehler::ausSystemcode(EIO, name);
     }
 }
 
-QByteArray lies(QFile& datei) {
+QByteArray lies(QFile& datei, const QString& name) {
     errno = 0;
     QByteArray teil = datei.read(stueck);
-    if (teil.isNull() && datei.error() != QFileDevice::NoError)
-        throw systemfehler(datei.fileName());
+    if (teil.isNull() && datei.error() != QFileDevice::NoError) throw systemfehler(name);
     return teil;
 }
 
-void kopiere(QFile& von, Neuedatei& nach) {
-    for (QByteArray teil = lies(von); !teil.isEmpty(); teil = lies(von)) {
+void kopiere(QFile& von, const QString& name, Neuedatei& nach) {
+    for (QByteArray teil = lies(von, name); !teil.isEmpty(); teil = lies(von, name)) {
         errno = 0;
         if (nach.datei().write(teil) != teil.size()) throw systemfehler(nach.name());
     }
@@ -40,13 +40,13 @@ void kopiere(QFile& von, Neuedatei& nach) {
 
 // The copy is read back and must hold the same bytes.
 void vergleiche(const QString& original, const QString& kopie) {
-    QFile a(original);
-    QFile b(kopie);
-    oeffne(a);
-    oeffne(b);
+    QFile a;
+    QFile b;
+    oeffne(a, original);
+    oeffne(b, kopie);
     for (;;) {
-        const QByteArray teila = lies(a);
-        const QByteArray teilb = lies(b);
+        const QByteArray teila = lies(a, original);
+        const QByteArray teilb = lies(b, kopie);
         if (teila != teilb) throw EAFehler::ausSystemcode(EIO, kopie);
         if (teila.isEmpty()) return;
     }
@@ -66,12 +66,12 @@ Beiseitegrund beiseitegrund(const Logstand& gelesen, const Dateistand& jetzt) {
 // must not look like one.
 QString legebeiseite(const QString& datei) {
     const QFileInfo info(datei);
-    QFile von(datei);
-    oeffne(von);
+    QFile von;
+    oeffne(von, datei);
     const QString stamm = info.completeBaseName() + QStringLiteral("-alt");
     Neuedatei kopie(QDir(info.path()).filePath(stamm + u'.' + info.suffix()));
     kopie.wie(datei);
-    kopiere(von, kopie);
+    kopiere(von, datei, kopie);
     vergleiche(datei, kopie.name());
     return kopie.benenne(info.path(), stamm, info.suffix());
 }

@@ -55,14 +55,33 @@ QByteArray mitpruefwert(QByteArray zeile) {
     return zeile;
 }
 
-// The words of a line whose check value holds; none for a damaged line.
-std::optional<QList<QByteArray>> gepruefteworte(QByteArrayView zeile) {
-    const qsizetype blank = zeile.lastIndexOf(' ');
+// A line is its words and its check value, a blank before each but the
+// first: no word holds a blank, so the check value follows the blank after
+// the last word.
+constexpr int kopfworte = 6;
+constexpr int eintragsworte = 3 + feldzahl;
+constexpr qsizetype pruefstellen = 16;
+
+// The printable ASCII of the words; any other byte is no part of a line.
+bool sauber(uchar c) {
+    return c >= 0x20 && c < 0x7F;
+}
+
+// Where the check value of a line of so many words ends; -1 when it does
+// not hold.
+qsizetype pruefende(QByteArrayView zeile, int worte) {
+    qsizetype blank = -1;
+    for (int i = 0; i < worte; ++i) {
+        blank = zeile.indexOf(' ', blank + 1);
+        if (blank < 0) return -1;
+    }
+    const qsizetype ende = blank + 1 + pruefstellen;
     // Compared as written: a check value in other letters is no longer the
     // one the writer wrote.
-    if (blank < 0 || zeile.sliced(blank + 1) != hex(streuwert(zeile.first(blank + 1))))
-        return std::nullopt;
-    return zeile.first(blank).toByteArray().split(' ');
+    if (zeile.size() < ende ||
+        zeile.sliced(blank + 1, pruefstellen) != hex(streuwert(zeile.first(blank + 1))))
+        return -1;
+    return ende;
 }
 
 template <class Zahl>
@@ -73,9 +92,8 @@ std::optional<Zahl> zahl(const QByteArray& wort) {
     return static_cast<Zahl>(n);
 }
 
-std::optional<Journalkopf> kopfaus(QByteArrayView zeile) {
-    const auto worte = gepruefteworte(zeile);
-    if (!worte || worte->size() != 6 || (*worte)[0] != kennung) return std::nullopt;
+std::optional<Journalkopf> kopfaus(const std::optional<QList<QByteArray>>& worte) {
+    if (!worte || (*worte)[0] != kennung) return std::nullopt;
     Journalkopf k;
     const auto vorhanden = zahl<int>((*worte)[1]);
     const auto groesse = zahl<qint64>((*worte)[2]);
@@ -92,9 +110,9 @@ std::optional<Journalkopf> kopfaus(QByteArrayView zeile) {
     return k;
 }
 
-std::optional<Journaleintrag> eintragaus(QByteArrayView zeile, int nummer) {
-    const auto worte = gepruefteworte(zeile);
-    if (!worte || worte->size() != 3 + feldzahl) return std::nullopt;
+std::optional<Journaleintrag> eintragaus(const std::optional<QList<QByteArray>>& worte,
+                                         int nummer) {
+    if (!worte) return std::nullopt;
     const auto art = artaus((*worte)[0]);
     const auto nr = zahl<int>((*worte)[1]);
     const auto index = zahl<int>((*worte)[2]);
@@ -137,51 +155,144 @@ QByteArray eintragzeile(int nummer, const Journaleintrag& e) {
     return mitpruefwert(zeile);
 }
 
-Journalinhalt liesjournal(QByteArrayView bytes) {
-    Journalinhalt inhalt;
-    qsizetype anfang = 0;
-    for (int nummer = 0;; ++nummer) {
-        const qsizetype ende = bytes.indexOf('\n', anfang);
-        if (ende < 0) {
-            // A crash while the line was written leaves it without its end.
-            inhalt.abgerissen = anfang < bytes.size();
-            return inhalt;
-        }
-        const QByteArrayView zeile = bytes.sliced(anfang, ende - anfang);
-        if (nummer == 0) {
-            const auto kopf = kopfaus(zeile);
-            inhalt.kopfzustand = kopf ? Journalinhalt::Kopf::gut : Journalinhalt::Kopf::beschaedigt;
-            if (!kopf) return inhalt;
-            inhalt.kopf = *kopf;
-        } else {
-            auto eintrag = eintragaus(zeile, nummer);
-            if (!eintrag) {
-                inhalt.beschaedigtbei = nummer;
-                return inhalt;
+Journalleser::Journalleser(Quelle quelle, qint64 grenze, qsizetype zeilen)
+    : quelle_(std::move(quelle)), grenze_(grenze), zeilengrenze_(zeilen) {}
+
+Kopfzustand Journalleser::kopf(Journalkopf& kopf) {
+    const auto w = worte(kopfworte);
+    if (const auto k = kopfaus(w)) {
+        kopf = *k;
+        return Kopfzustand::gut;
+    }
+    if (w) {
+        gutelaenge_ = 0;
+        return Kopfzustand::beschaedigt;
+    }
+    // Torn off before its head was whole: nothing to take over.
+    return schluss_ == Schluss::ende || schluss_ == Schluss::abgerissen ? Kopfzustand::fehlt
+                                                                        : Kopfzustand::beschaedigt;
+}
+
+std::optional<Journaleintrag> Journalleser::naechster() {
+    if (danachschaden_) {
+        schliesse(Schluss::beschaedigt);
+        return std::nullopt;
+    }
+    const qint64 vorher = gutelaenge_;
+    const bool endevorher = zeilenende_;
+    auto eintrag = eintragaus(worte(eintragsworte), gelesen_ + 1);
+    if (!eintrag) {
+        if (schluss_ == Schluss::ende && gutelaenge_ != vorher) schliesse(Schluss::beschaedigt);
+        gutelaenge_ = vorher;
+        zeilenende_ = endevorher;
+        danachschaden_ = false;
+        return std::nullopt;
+    }
+    ++gelesen_;
+    return eintrag;
+}
+
+// The words of the next line before its check value, when it holds. Sets
+// the good length to the line's end, and the end of the reading when it
+// is none.
+std::optional<QList<QByteArray>> Journalleser::worte(int anzahl) {
+    const qint64 davor = vorpuffer_ + anfang_;
+    const Zeile z = zeile();
+    if (z.art == Art::keine) return schliesse(Schluss::ende), std::nullopt;
+    if (z.art == Art::fremd) return schliesse(Schluss::beschaedigt), std::nullopt;
+    const qsizetype ende = z.art == Art::sauber ? pruefende(z.text, anzahl) : -1;
+    if (ende < 0) {
+        schliesse(z.ende ? Schluss::beschaedigt : Schluss::abgerissen);
+        return std::nullopt;
+    }
+    // Whole whatever follows it; but what follows is no record.
+    danachschaden_ = ende < z.text.size();
+    zeilenende_ = z.ende && !danachschaden_;
+    gutelaenge_ = davor + ende + (zeilenende_ ? 1 : 0);
+    return z.text.first(ende - pruefstellen - 1).toByteArray().split(' ');
+}
+
+void Journalleser::schliesse(Schluss schluss) {
+    schluss_ = ueber_ ? Schluss::zugross : schluss;
+}
+
+// The next line, without its line end. A byte that no line holds makes it
+// foreign at once: the rest of it is only looked through for its end,
+// and kept in memory no more than a line that is too long.
+Journalleser::Zeile Journalleser::zeile() {
+    qsizetype stelle = anfang_;
+    qint64 verworfen = 0;
+    bool fremd = false;
+    for (;;) {
+        for (; stelle < puffer_.size(); ++stelle) {
+            const auto c = static_cast<uchar>(puffer_[stelle]);
+            if (c == '\n') {
+                const Zeile z{fremd ? Art::fremd : Art::sauber,
+                              QByteArrayView(puffer_).sliced(anfang_, stelle - anfang_), true};
+                anfang_ = stelle + 1;
+                return z;
             }
-            inhalt.eintraege.push_back(std::move(*eintrag));
+            fremd = fremd || !sauber(c);
         }
-        anfang = ende + 1;
-        inhalt.gutelaenge = anfang;
+        const qint64 laenge = verworfen + (stelle - anfang_);
+        if (laenge > zeilengrenze_) return {Art::fremd, {}, false};
+        if (fremd) {
+            verworfen = laenge;
+            vorpuffer_ += puffer_.size();
+            puffer_.clear();
+            anfang_ = stelle = 0;
+        }
+        const qsizetype versetzt = anfang_;
+        if (!nachladen()) {
+            const Zeile z{laenge == 0 ? Art::keine
+                          : fremd     ? Art::abgerissen
+                                      : Art::sauber,
+                          QByteArrayView(puffer_).sliced(anfang_), false};
+            anfang_ = puffer_.size();
+            return z;
+        }
+        stelle -= versetzt;
     }
 }
 
-int wendean(QsoListe& qsos, const std::vector<Journaleintrag>& eintraege) {
-    int angewandt = 0;
-    for (const Journaleintrag& e : eintraege) {
-        if (!passt(qsos, e)) return angewandt;
-        switch (e.art) {
-            case Aenderung::neu:
-                qsos.append(e.qso);
-                break;
-            case Aenderung::geaendert:
-                qsos.overwrite(e.index, e.qso);
-                break;
-            case Aenderung::geloescht:
-                qsos.remove(e.index);
-                break;
-        }
-        ++angewandt;
+// Moves the line at hand to the front of the buffer and reads on behind it.
+bool Journalleser::nachladen() {
+    if (quelleleer_) return false;
+    vorpuffer_ += anfang_;
+    puffer_.remove(0, anfang_);
+    anfang_ = 0;
+    constexpr qint64 stueck = 64 * 1024;
+    const qint64 platz = qMin(stueck, grenze_ - geladen_);
+    if (platz <= 0) {
+        // One byte more tells a journal of exactly grenze bytes from a
+        // larger one.
+        char probe = 0;
+        ueber_ = quelle_(&probe, 1) > 0;
+        quelleleer_ = true;
+        return false;
     }
-    return angewandt;
+    const qsizetype alt = puffer_.size();
+    puffer_.resize(alt + platz);
+    const qint64 n = quelle_(puffer_.data() + alt, platz);
+    puffer_.resize(alt + n);
+    geladen_ += n;
+    quelleleer_ = n == 0;
+    return n > 0;
+}
+
+bool wendean(QsoListe& qsos, const Journaleintrag& e) {
+    if (!passt(qsos, e)) return false;
+    const TQSO& q = e.qso;
+    switch (e.art) {
+        case Aenderung::neu:
+            qsos.append(q);
+            break;
+        case Aenderung::geaendert:
+            qsos.overwrite(e.index, q);
+            break;
+        case Aenderung::geloescht:
+            qsos.remove(e.index);
+            break;
+    }
+    return true;
 }

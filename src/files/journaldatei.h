@@ -4,6 +4,7 @@
 #include "files/journal.h"
 #include "log/fehler.h"
 #include "log/meldung.h"
+#include "plattform/lesen.h"
 
 #include <QFile>
 #include <QString>
@@ -53,19 +54,43 @@ class Journal {
     std::optional<Meldung> beginneneu(const Logstand& geschrieben);
 
   private:
-    void uebernimm(QsoListe& qsos, const Logstand& gelesen, std::vector<Meldung>& meldungen);
-    void legeneu(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege,
-                 const char16_t* zusatz, Meldung& meldung);
+    // How the run goes on from the journal that was found.
+    struct Weiter {
+        enum class Weg {
+            keiner,   // this run has none
+            neu,      // a new one
+            weiter,   // the one found, from its good records on
+            beiseite  // the one found set aside, a new one with its good records
+        };
+        Weg weg = Weg::keiner;
+        qint64 laenge = 0;  // of the good records, with the head
+        int eintraege = 0;
+        bool zeilenende = true;  // the last good record has its line end
+        const char16_t* zusatz = u"";
+    };
+
+    Weiter lies(QsoListe& qsos, const Logstand& gelesen, std::vector<Meldung>& meldungen);
+    Weiter uebernimm(QsoListe& qsos, const Logstand& gelesen, int fd,
+                     std::vector<Meldung>& meldungen);
+    void setzefort(const Weiter& weiter, const Journalkopf& jetzt, std::vector<Meldung>& meldungen);
     void schreibe(const QByteArray& bytes);
-    void legean(const Journalkopf& kopf, const std::vector<Journaleintrag>& eintraege);
-    void schreibeweiter(qsizetype laenge, int eintraege);
+    void oeffne();
+    void kuerze(qint64 laenge);
+    void legean(const Journalkopf& kopf);
+    void kopiere(const QString& von, qint64 laenge);
     QString legebeiseite(const char16_t* zusatz);
+    QString ungeschuetztrest() const;
+    Meldung wiederhergestellt(int n) const;
     Meldung ungeschuetzt(const EAFehler& fehler) const;
+    Meldung unlesbar(const EAFehler& fehler) const;
+    Meldung keinejournaldatei(plattform::Dateiart art) const;
 
     const QString datei_;
+    const QString name_;
     const QString logname_;
     QFile journal_;
     int nummer_ = 0;
+    int angewandt_ = 0;  // records of the journal found, applied so far
     bool eigenes_ = false;
     bool intakt_ = false;
     std::function<void(const Meldung&)> melder_;

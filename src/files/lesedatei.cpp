@@ -19,12 +19,18 @@ QString beschreibung(plattform::Dateiart art) {
             return QStringLiteral("ein Gerät");
         case plattform::Dateiart::socket:
             return QStringLiteral("ein Socket");
+        case plattform::Dateiart::verknuepfung:
+            return QStringLiteral("eine symbolische Verknüpfung");
         default:
             return QStringLiteral("etwas anderes");
     }
 }
 
 }  // namespace
+
+QString keinedatei(const QString& datei, plattform::Dateiart art) {
+    return QStringLiteral("„%1“ ist %2, keine gewöhnliche Datei").arg(datei, beschreibung(art));
+}
 
 int oeffnezumlesen(const QString& datei) {
     errno = 0;
@@ -34,9 +40,7 @@ int oeffnezumlesen(const QString& datei) {
     if (art != plattform::Dateiart::datei) {
         plattform::schliesse(fd);
         throw EAFehler(art == plattform::Dateiart::ordner ? EISDIR : ENXIO,
-                       QStringLiteral("„%1“ ist %2, keine gewöhnliche Datei, und wird nicht "
-                                      "gelesen")
-                           .arg(datei, beschreibung(art)));
+                       keinedatei(datei, art) + QStringLiteral(", und wird nicht gelesen"));
     }
     return fd;
 }

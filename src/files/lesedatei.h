@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plattform/lesen.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -18,6 +20,9 @@ constexpr qint64 listengrenze = qint64(64) << 20;
 // Opens the file for reading without waiting for a writer; raises the I/O
 // error, with a German text of its own for anything but a plain file.
 int oeffnezumlesen(const QString& datei);
+
+// "„datei“ ist eine benannte Pipe, keine gewöhnliche Datei" and the like.
+QString keinedatei(const QString& datei, plattform::Dateiart art);
 
 // Raises the I/O error of a read that failed with the system's code (none
 // for 0); EFBIG says that the file is larger than the limit.

@@ -81,13 +81,6 @@ QString benennefrei(const QString& datei, const QString& ordner, const QString& 
     throw EAFehler::ausSystemcode(EEXIST, datei);
 }
 
-void aufplatte(QFile& datei) {
-    errno = 0;
-    if (!datei.flush()) throw systemfehler(datei.fileName());
-    errno = 0;
-    if (plattform::datenaufplatte(datei.handle()) != 0) throw systemfehler(datei.fileName());
-}
-
 void ordneraufplatte(const QString& ordner) {
     errno = 0;
     if (plattform::ordneraufplatte(ordner) != 0) throw systemfehler(ordner);

@@ -57,10 +57,6 @@ class Neuedatei {
 QString benennefrei(const QString& datei, const QString& ordner, const QString& stamm,
                     const QString& endung);
 
-// Puts the bytes written to the open file on the disk, without closing it;
-// raises the I/O error.
-void aufplatte(QFile& datei);
-
 // Puts the folder's entries on the disk: a file created, renamed or removed
 // there stays so after a power cut. Raises the I/O error.
 void ordneraufplatte(const QString& ordner);

@@ -1,5 +1,6 @@
 #include "files/seitendateien.h"
 
+#include "files/dateinamen.h"
 #include "files/neuedatei.h"
 
 #include <QDir>
@@ -43,6 +44,11 @@ Seitendateien seitendateien(const QString& logdatei, const QStringList& rettungs
         QFile::remove(QDir(ordner).filePath(name));
     for (const char* zusatz : {"-alt", "-neu"})
         s.daneben << dateien(ordner, muster(stamm, zusatz, endung, false));
+    // The journals of crashed runs that a start set aside beside the log.
+    const QFileInfo journal(dateinamen::journal());
+    for (const char* zusatz : {"-beschaedigt", "-passt-nicht"})
+        s.daneben << dateien(ordner,
+                             muster(journal.completeBaseName(), zusatz, journal.suffix(), false));
     for (const char* zusatz : {"", "-neu"})
         s.abgebrochen << dateien(ordner, muster(stamm, zusatz, endung, true));
     for (const QString& o : rettungsordner) {

@@ -5,7 +5,9 @@
 
 // Files of this program that may hold QSOs which the log lacks: former logs
 // set aside beside it ("LDK-alt-1.ADI"), logs written beside it
-// ("LDK-neu-1.ADI"), rescue files in the rescue folders
+// ("LDK-neu-1.ADI"), journals of crashed runs set aside beside it
+// ("LDK-Journal-beschaedigt-1.KWJ", "LDK-Journal-passt-nicht-1.KWJ"), rescue files in the rescue
+// folders
 // ("LDK-Rettung-1.ADI"), and what a run cut off by a kill or a crash left
 // under a temporary name ("LDK.ADI.a1B2c3"). No later start reads them, so
 // the start names them until the user has taken them in.

@@ -1,16 +1,67 @@
 #include "files/sperre.h"
 
-Sperre::Sperre(const QString& datei) : sperre_(datei) {
-    // A lock is never old by its age: a copy may run for days. Only a
-    // process that is gone leaves a lock that may be taken over.
-    sperre_.setStaleLockTime(0);
-    if (sperre_.tryLock(0)) {
-        stand_ = Stand::gehalten;
-        return;
+#include "plattform/sperrdatei.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QSysInfo>
+#include <cerrno>
+
+namespace {
+
+Sperre::Stand standvon(plattform::Sperrlage lage) {
+    switch (lage) {
+        case plattform::Sperrlage::gehalten:
+            return Sperre::Stand::gehalten;
+        case plattform::Sperrlage::besetzt:
+            return Sperre::Stand::besetzt;
+        case plattform::Sperrlage::verwaist:
+            return Sperre::Stand::verwaist;
+        case plattform::Sperrlage::keinedatei:
+            return Sperre::Stand::keinedatei;
+        case plattform::Sperrlage::unlesbar:
+            return Sperre::Stand::unlesbar;
+        case plattform::Sperrlage::unmoeglich:
+            break;
     }
-    if (sperre_.error() != QLockFile::LockFailedError) return;
-    stand_ = Stand::besetzt;
-    QString rechner;
-    QString programm;
-    sperre_.getLockInfo(&inhaber_, &rechner, &programm);
+    return Sperre::Stand::unmoeglich;
+}
+
+// The process, the program and the machine, a line each, so that a person
+// who finds the file can tell whose it is.
+QByteArray inhalt() {
+    return QByteArray::number(QCoreApplication::applicationPid()) + "\nkreiswimpel\n" +
+           QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+}  // namespace
+
+Sperre::Sperre(QString datei) : datei_(std::move(datei)) {
+    plattform::Sperrlage lage = plattform::Sperrlage::unmoeglich;
+    errno = 0;
+    fd_ = plattform::nimmsperre(datei_, lage, art_);
+    fehler_ = fd_ < 0 ? errno : 0;
+    stand_ = standvon(lage);
+    if (stand_ == Stand::besetzt || stand_ == Stand::verwaist) liesinhaber();
+    // Who holds it says only what is in it: a lock that cannot be written
+    // still holds.
+    if (stand_ == Stand::gehalten) plattform::beschreibesperre(fd_, inhalt());
+}
+
+Sperre::~Sperre() {
+    if (fd_ >= 0)
+        plattform::gibsperrefrei(fd_, datei_,
+                                 stand_ == Stand::gehalten ? plattform::Sperrlage::gehalten
+                                                           : plattform::Sperrlage::besetzt);
+}
+
+// The holder may be writing it this moment: what is not a number is no
+// holder.
+void Sperre::liesinhaber() {
+    char bytes[64] = {};
+    const qint64 n = plattform::lies(fd_, bytes, sizeof bytes - 1);
+    if (n <= 0) return;
+    bool ok = false;
+    const qint64 pid = QByteArray(bytes, n).split('\n').first().toLongLong(&ok);
+    inhaber_ = ok && pid > 0 ? pid : 0;
 }

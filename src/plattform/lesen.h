@@ -9,12 +9,21 @@
 
 namespace plattform {
 
-enum class Dateiart { datei, ordner, pipe, geraet, socket, anderes };
+enum class Dateiart { datei, ordner, pipe, geraet, socket, verknuepfung, anderes };
 
 // Opens the entry for reading without waiting for a writer, as a named pipe
 // would, and says what it is. Reads of a plain file wait for data again.
-// Returns the descriptor, or -1 with errno set.
-int oeffnezumlesen(const QString& datei, Dateiart& art);
+// Returns the descriptor, or -1 with errno set. Without folgen a symbolic
+// link is not followed where the system lets users make them: it fails with
+// ELOOP, art verknuepfung.
+int oeffnezumlesen(const QString& datei, Dateiart& art, bool folgen = true);
+
+// Opens the entry for writing, created when it is not there, without
+// waiting for a reader and, as above, not through a symbolic link; says
+// what it is,
+// as oeffnezumlesen does. Writes of a plain file wait again. The file keeps
+// what it holds.
+int oeffnezumschreiben(const QString& datei, Dateiart& art);
 
 // Up to platz bytes into ziel: their number, 0 at the end, -1 with errno set.
 // A read that a signal interrupts is read again.

@@ -27,24 +27,43 @@ Dateiart artvon(HANDLE h) {
     }
 }
 
+int geoeffnet(HANDLE h, Dateiart& art, int modus) {
+    if (h == INVALID_HANDLE_VALUE) return setzeerrno(), -1;
+    art = artvon(h);
+    return alsdeskriptor(h, modus);
+}
+
 }  // namespace
+
+int alsdeskriptor(void* handle, int modus) {
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), modus | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(handle);
+        errno = EMFILE;
+    }
+    return fd;
+}
 
 // Others may go on writing, renaming or deleting the file while it is read,
 // as they may on POSIX systems. A folder opens too, so that it is told as
-// one; a named pipe without a free end fails at once instead of waiting.
-int oeffnezumlesen(const QString& datei, Dateiart& art) {
+// one; a named pipe without a free end fails at once instead of waiting. A
+// link is followed even without folgen: Windows lets only administrators
+// make one, and the files that a cloud folder keeps are reparse points
+// too.
+int oeffnezumlesen(const QString& datei, Dateiart& art, bool) {
     const QString pfad = QDir::toNativeSeparators(datei);
     const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_READ,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return setzeerrno(), -1;
-    art = artvon(h);
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
-    if (fd < 0) {
-        CloseHandle(h);
-        errno = EMFILE;
-    }
-    return fd;
+    return geoeffnet(h, art, _O_RDONLY);
+}
+
+int oeffnezumschreiben(const QString& datei, Dateiart& art) {
+    const QString pfad = QDir::toNativeSeparators(datei);
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    return geoeffnet(h, art, _O_WRONLY);
 }
 
 qint64 lies(int fd, char* ziel, qint64 platz) {

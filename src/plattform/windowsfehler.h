@@ -12,4 +12,8 @@ int setzeerrno();
 // The code for one of Windows' own; an input/output error for any other.
 int alserrno(unsigned long windowsfehler);
 
+// The open handle as a descriptor of the C library, which owns it from then
+// on; -1 with errno set, the handle closed, when there is none to be had.
+int alsdeskriptor(void* handle, int modus);
+
 }  // namespace plattform

@@ -1,3 +1,4 @@
+#include "adressraum.h"
 #include "app/hauptfenster.h"
 #include "app/start.h"
 #include "files/adifdatei.h"
@@ -11,12 +12,19 @@
 #include "ui/fensterteile.h"
 #include "ui/haupt.h"
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +32,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -107,10 +116,11 @@ void befolge(const QByteArray& zeile) {
 int kopie() {
     const Boxfaenger faenger(melde, antworte);
     const Sperre sperre(dateinamen::sperre());
-    if (sperre.besetzt()) {
+    if (sperre.haeltab()) {
         sage("besetzt");
         return zweiterlauf(sperre);
     }
+    sperrhinweis(sperre);
     QSocketNotifier eingabe(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&eingabe, &QSocketNotifier::activated, [&eingabe] {
         char zeile[256];
@@ -131,10 +141,29 @@ QByteArray ldkliste() {
     return bytes;
 }
 
+// How the child runs: as another user than root, whose files it may not
+// read, and in an address space too small for a file read as one piece.
+struct Kindrechte {
+    bool niemand = false;
+    bool speichergrenze = false;
+};
+
+constexpr uid_t niemand = 65534;
+constexpr rlim_t adressraum = rlim_t(2) << 30;
+
 // One copy of the program in the folder, driven from here.
 class Kopie {
   public:
-    Kopie(const QString& ordner, const QStringList& umgebung = {}) {
+    Kopie(const QString& ordner, const QStringList& umgebung = {}, Kindrechte rechte = {}) {
+        kind_.setChildProcessModifier([rechte] {
+            if (rechte.speichergrenze) {
+                const rlimit grenze{adressraum, adressraum};
+                ::setrlimit(RLIMIT_AS, &grenze);
+            }
+            if (rechte.niemand &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0))
+                ::_exit(97);
+        });
         kind_.setWorkingDirectory(ordner);
         QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
         u.insert("HOME", ordner);
@@ -234,6 +263,18 @@ QByteArray grosseslog(int anzahl) {
     return geschrieben(qsos);
 }
 
+// A process that has ended: its number names none.
+qint64 toterprozess() {
+    const pid_t kind = ::fork();
+    if (kind == 0) ::_exit(0);
+    ::waitpid(kind, nullptr, 0);
+    return kind;
+}
+
+bool gehoertniemand(const QString& pfad) {
+    return ::chown(QFile::encodeName(pfad).constData(), niemand, niemand) == 0;
+}
+
 // A file system of its own, small enough to fill: only root may mount one.
 class Kleineplatte {
   public:
@@ -264,6 +305,19 @@ class TestAbsturz : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> ordner_;
     QString pfad(const QString& name) const { return ordner_->filePath(name); }
+
+    // A log of two QSOs in the folder; their calls.
+    QStringList zweiimlog() {
+        if (!schreibe(pfad("LDK.ADI"), grosseslog(2))) return {};
+        return calls(pfad("LDK.ADI"));
+    }
+    // The folder and its two files to the other user, who runs the child.
+    bool fuerniemand() const {
+        for (const QString& datei :
+             {QString(), QStringLiteral("LDK.ADI"), QStringLiteral("LDKLISTE.CSV")})
+            if (!gehoertniemand(pfad(datei))) return false;
+        return true;
+    }
 
   private slots:
     void init() {
@@ -423,6 +477,216 @@ class TestAbsturz : public QObject {
         QCOMPARE(danach.mid(0, imlog.size()), imlog);
         QCOMPARE(danach.mid(imlog.size()), gespeichert);
         QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
+    }
+
+    // Under the journal's name stands what no run wrote, or a journal that a
+    // crashed run left and something changed since. The start answers within
+    // seconds, in an address space of 2 GB; it takes over every record whose
+    // check value holds and nothing after a damaged one, keeps aside what it
+    // did not take, leaves alone what is no journal, and says so.
+    void feindlichesjournal_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("zurueck");  // QSOs of the crashed run back
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<bool>("beiseite");  // kept as LDK-Journal-beschaedigt-1.KWJ
+        QTest::newRow("40 GB, nur Löcher")
+            << "riesig" << 0 << "Sein Journal „LDK-Journal.KWJ“ ist beschädigt" << true;
+        QTest::newRow("3 GB Nullbytes hinter guten Einträgen")
+            << "nullbytes" << 3 << "wurden 3 Änderungen wiederhergestellt; sein Eintrag 4" << true;
+        QTest::newRow("Nullgerät") << "geraet" << 0 << "„LDK-Journal.KWJ“ ist ein Gerät" << false;
+        QTest::newRow("Verknüpfung auf das Nullgerät")
+            << "nullverknuepfung" << 0 << "„LDK-Journal.KWJ“ ist eine symbolische Verknüpfung"
+            << false;
+        QTest::newRow("benannte Pipe")
+            << "fifo" << 0 << "„LDK-Journal.KWJ“ ist eine benannte Pipe" << false;
+        QTest::newRow("Ordner") << "ordner" << 0 << "„LDK-Journal.KWJ“ ist ein Ordner" << false;
+        QTest::newRow("Verknüpfung auf das Log")
+            << "verknuepfung" << 0 << "„LDK-Journal.KWJ“ ist eine symbolische Verknüpfung" << false;
+        QTest::newRow("letztes Zeilenende verändert")
+            << "zeilenende" << 3 << "wurden 3 Änderungen wiederhergestellt; sein Eintrag 4" << true;
+        QTest::newRow("letztes Zeilenende fehlt")
+            << "ohneende" << 3 << "wurden 3 Änderungen wiederhergestellt; sie stehen" << false;
+        QTest::newRow("abgerissene Zeile mitten darin")
+            << "mitte" << 1 << "wurde 1 Änderung wiederhergestellt; sein Eintrag 2 ist beschädigt"
+            << true;
+        QTest::newRow("unlesbar") << "unlesbar" << 0 << "kann nicht gelesen werden" << false;
+    }
+    void feindlichesjournal() {
+        QFETCH(QString, art);
+        QFETCH(int, zurueck);
+        QFETCH(QString, meldung);
+        QFETCH(bool, beiseite);
+        const QString journal = pfad("LDK-Journal.KWJ");
+        const QByteArray name = QFile::encodeName(journal);
+        const QStringList imlog = zweiimlog();
+        QCOMPARE(imlog.size(), 2);
+        QStringList gespeichert;
+        if (!QStringList{"riesig", "geraet", "nullverknuepfung", "fifo", "ordner", "verknuepfung"}
+                 .contains(art)) {
+            Kopie a(ordner_->path());
+            QVERIFY(a.laeuft());
+            for (int i = 0; i < 3; ++i) SCHRITT(a.speichere(i));
+            a.toete();
+            gespeichert = a.gespeichert();
+        }
+        QByteArray bytes = inhalt(journal);
+        const QList<QByteArray> zeilen = bytes.split('\n');
+        Kindrechte rechte{false, true};
+        if (art == "riesig") {
+            QFile f(journal);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(qint64(40) << 30));
+        }
+        if (art == "nullbytes") QCOMPARE(::truncate(name, bytes.size() + (qint64(3) << 30)), 0);
+        if (art == "geraet" && ::mknod(name, S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("Ein Gerät anlegen darf nur root");
+        if (art == "nullverknuepfung") QCOMPARE(::symlink("/dev/zero", name), 0);
+        if (art == "fifo") QCOMPARE(::mkfifo(name, 0600), 0);
+        if (art == "ordner") QVERIFY(QDir().mkdir(journal));
+        if (art == "verknuepfung") QCOMPARE(::symlink("LDK.ADI", name), 0);
+        if (art == "zeilenende") QVERIFY(schreibe(journal, bytes.chopped(1) + '*'));
+        if (art == "ohneende") QVERIFY(schreibe(journal, bytes.chopped(1)));
+        if (art == "mitte")
+            QVERIFY(schreibe(journal, zeilen[0] + '\n' + zeilen[1] + '\n' + zeilen[2].first(30) +
+                                          zeilen[3] + '\n'));
+        if (art == "unlesbar") {
+            QVERIFY(QFile::setPermissions(journal, QFile::ReadOwner | QFile::WriteOwner));
+            if (::geteuid() == 0) {
+                QVERIFY(fuerniemand());
+                rechte.niemand = true;
+            } else {
+                QVERIFY(QFile::setPermissions(journal, {}));
+            }
+        }
+        // Read here only as a plain file: a test that waits on its own pipe
+        // shows nothing.
+        const QByteArray vorher = art == "unlesbar" ? inhalt(journal) : QByteArray();
+#ifdef KW_ASAN
+        rechte.speichergrenze = false;
+#endif
+        QElapsedTimer uhr;
+        uhr.start();
+        Kopie b(ordner_->path(), {}, rechte);
+        QVERIFY2(b.laeuft(), b.ausgabe().constData());
+        QVERIFY2(uhr.elapsed() < 30000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(b.bereitmit(), int(imlog.size()) + zurueck);
+        b.sende("schliesse");
+        QCOMPARE(b.ende(), 0);
+        QVERIFY2(b.boxen(meldung.toUtf8()) == 1, b.ausgabe().constData());
+        if (zurueck == 0 && !beiseite)
+            QCOMPARE(b.boxen("nicht gegen einen Absturz geschützt"), qsizetype(1));
+        QCOMPARE(calls(pfad("LDK.ADI")), imlog + gespeichert.mid(0, zurueck));
+        QCOMPARE(QFileInfo::exists(pfad("LDK-Journal-beschaedigt-1.KWJ")), beiseite);
+        // What was not taken over stays as it was.
+        if (!beiseite && zurueck == 0)
+            QVERIFY(QFileInfo(journal).exists() || QFileInfo(journal).isSymLink());
+        if (art == "unlesbar") QCOMPARE(inhalt(journal), vorher);
+        if (!beiseite) return;
+        // A later start names it among the files that may hold QSOs the log
+        // lacks.
+        Kopie c(ordner_->path());
+        QVERIFY(c.laeuft());
+        c.sende("schliesse");
+        QCOMPARE(c.ende(), 0);
+        QCOMPARE(c.boxen("Neben „LDK.ADI“: „LDK-Journal-beschaedigt-1.KWJ“"), qsizetype(1));
+    }
+
+    // Under the lock's name stands what no running copy holds. A copy that
+    // can tell that none runs starts, at once, and says what it found where
+    // the user should clear it away; one that cannot tell does not start,
+    // and says why.
+    void feindlichesperre_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("startet");
+        QTest::addColumn<QString>("meldung");  // none: no word
+        QTest::addColumn<bool>("bleibt");      // still there after the run
+        QTest::newRow("0 Bytes") << "leer" << true << "" << false;
+        QTest::newRow("Müll") << "muell" << true << "" << false;
+        QTest::newRow("Ordner") << "ordner" << true
+                                << "„LDK-Sperre.lock“ ist ein Ordner, keine gewöhnliche Datei und "
+                                   "taugt nicht als Sperre"
+                                << true;
+        QTest::newRow("benannte Pipe")
+            << "fifo" << true << "„LDK-Sperre.lock“ ist eine benannte Pipe" << true;
+        QTest::newRow("Verknüpfung ins Leere")
+            << "insleere" << true << "„LDK-Sperre.lock“ ist eine symbolische Verknüpfung" << true;
+        QTest::newRow("Verknüpfung auf das Log")
+            << "aufslog" << true << "„LDK-Sperre.lock“ ist eine symbolische Verknüpfung" << true;
+        QTest::newRow("unlesbar") << "unlesbar" << false
+                                  << "Die Sperre „LDK-Sperre.lock“ dieses Ordners kann nicht "
+                                     "gelesen werden"
+                                  << true;
+        QTest::newRow("verwaist, eines anderen Benutzers") << "fremd" << true << "" << false;
+        QTest::newRow("verwaist, eines anderen Benutzers, nicht zu ersetzen")
+            << "fremdfest" << true << "hat ein Kreiswimpel hinterlassen, das nicht mehr läuft"
+            << true;
+    }
+    void feindlichesperre() {
+        QFETCH(QString, art);
+        QFETCH(bool, startet);
+        QFETCH(QString, meldung);
+        QFETCH(bool, bleibt);
+        const QString sperre = pfad("LDK-Sperre.lock");
+        const QByteArray name = QFile::encodeName(sperre);
+        const QStringList imlog = zweiimlog();
+        QCOMPARE(imlog.size(), 2);
+        const QByteArray log = inhalt(pfad("LDK.ADI"));
+        const qint64 tot = toterprozess();
+        const QByteArray verwaist = QByteArray::number(tot) + "\nkreiswimpel\n" +
+                                    QSysInfo::machineHostName().toUtf8() + '\n';
+        Kindrechte rechte;
+        const bool fremd = art == "unlesbar" || art.startsWith("fremd");
+        if (fremd && ::geteuid() != 0 && art != "unlesbar")
+            QSKIP("Eine Sperre eines anderen Benutzers anlegen kann nur root");
+        if (art == "leer") QVERIFY(schreibe(sperre, QByteArray()));
+        if (art == "muell") QVERIFY(schreibe(sperre, QByteArray("\xff\0Müll\n\n-7")));
+        if (art == "ordner") QVERIFY(QDir().mkdir(sperre));
+        if (art == "fifo") QCOMPARE(::mkfifo(name, 0600), 0);
+        if (art == "insleere") QCOMPARE(::symlink("nirgends/LDK-Sperre.lock", name), 0);
+        if (art == "aufslog") QCOMPARE(::symlink("LDK.ADI", name), 0);
+        if (fremd) {
+            QVERIFY(schreibe(sperre, verwaist));
+            QVERIFY(QFile::setPermissions(sperre, art == "unlesbar"
+                                                      ? QFile::ReadOwner | QFile::WriteOwner
+                                                      : QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ReadOther | QFile::ReadGroup));
+            if (::geteuid() == 0) {
+                rechte.niemand = true;
+                QVERIFY(fuerniemand());
+            } else {
+                QVERIFY(QFile::setPermissions(sperre, {}));
+            }
+            // A folder for all, as the one of temporary files: only the
+            // owner of a file may remove it.
+            if (art == "fremdfest") {
+                QCOMPARE(::chown(QFile::encodeName(ordner_->path()).constData(), 0, 0), 0);
+                QCOMPARE(::chmod(QFile::encodeName(ordner_->path()).constData(), 01777), 0);
+                QCOMPARE(::chmod(QFile::encodeName(pfad("LDK.ADI")).constData(), 0666), 0);
+            }
+        }
+        const QFileInfo vorher(sperre);
+        QElapsedTimer uhr;
+        uhr.start();
+        Kopie b(ordner_->path(), {}, rechte);
+        QCOMPARE(b.laeuft(), startet);
+        QVERIFY2(uhr.elapsed() < 30000, qPrintable(QString::number(uhr.elapsed())));
+        if (startet) {
+            SCHRITT(b.speichere(7));
+            b.sende("schliesse");
+        }
+        QCOMPARE(b.ende(), startet ? 0 : 1);
+        if (meldung.isEmpty())
+            QVERIFY2(b.boxen("BOX") == 0, b.ausgabe().constData());
+        else
+            QVERIFY2(b.boxen(meldung.toUtf8()) == 1, b.ausgabe().constData());
+        if (art == "fremdfest")
+            QCOMPARE(b.boxen(QStringLiteral("(Prozess %1)").arg(tot).toUtf8()), qsizetype(1));
+        if (!startet) QCOMPARE(inhalt(pfad("LDK.ADI")), log);
+        QCOMPARE(calls(pfad("LDK.ADI")), imlog + b.gespeichert());
+        const QFileInfo danach(sperre);
+        QCOMPARE(danach.exists() || danach.isSymLink(), bleibt);
+        if (bleibt) QCOMPARE(danach.isSymLink(), vorher.isSymLink());
+        if (bleibt && !vorher.isSymLink()) QCOMPARE(danach.isDir(), vorher.isDir());
+        if (fremd && bleibt) QCOMPARE(inhalt(sperre), verwaist);
     }
 
     // A full disk, during the run and at its end, with and without a home

@@ -237,6 +237,11 @@ class TestAdifDatei : public QObject {
                    "<CALL:6>DL1ABC <BAND:3>20m\nohne Tag\n<CALL:6>DL2XYZ <BAND:3>40m\n"
                    "<EOH>\n<ADIF_VER:5>3.1.1\n")
             << QStringList{"DL1ABC|||||20 m|", "DL2XYZ|||||40 m|", "||||||"};
+        QTest::newRow("ohne <EOR>, Zeilen mit CR allein oder CR LF")
+            << QByteArray(
+                   "<CALL:6>DL1ABC <BAND:3>20m\r<CALL:6>DL2XYZ\r\r<CALL:6>DL3QRP\r\n"
+                   "<CALL:6>DL4ABC")
+            << QStringList{"DL1ABC|||||20 m|", "DL2XYZ||||||", "DL3QRP||||||", "DL4ABC||||||"};
         QTest::newRow("QSO_DATE_OFF vor QSO_DATE")
             << QByteArray("<QSO_DATE_OFF:8>20230202 <QSO_DATE:8>20230201 <EOR>")
             << QStringList{"|||01.02.2023|||"};

@@ -1,4 +1,5 @@
 #include "files/journal.h"
+#include "files/journalinhalt.h"
 #include "files/streuwert.h"
 
 #include <QTest>
@@ -32,11 +33,19 @@ QList<QByteArray> zeilen(const QByteArray& bytes) {
     return z;
 }
 
+int wendealle(QsoListe& qsos, const std::vector<Journaleintrag>& eintraege) {
+    int n = 0;
+    while (n < int(eintraege.size()) && ::wendean(qsos, eintraege[n])) ++n;
+    return n;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(TQSO)
 Q_DECLARE_METATYPE(Journalkopf)
 Q_DECLARE_METATYPE(Journaleintrag)
+Q_DECLARE_METATYPE(Journalleser::Schluss)
+Q_DECLARE_METATYPE(Kopfzustand)
 
 class TestJournal : public QObject {
     Q_OBJECT
@@ -59,16 +68,15 @@ class TestJournal : public QObject {
         const QByteArray bytes = journal(einkopf, e);
         QCOMPARE(bytes.count('\n'), qsizetype(4));
         const Journalinhalt inhalt = liesjournal(bytes);
-        QCOMPARE(inhalt.kopfzustand, Journalinhalt::Kopf::gut);
+        QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
         QVERIFY(inhalt.eintraege == e);
-        QCOMPARE(inhalt.beschaedigtbei, 0);
-        QVERIFY(!inhalt.abgerissen);
+        QCOMPARE(inhalt.schluss, Journalleser::Schluss::ende);
         QCOMPARE(inhalt.gutelaenge, bytes.size());
     }
 
     void kopf() {
         const Journalinhalt inhalt = liesjournal(kopfzeile(einkopf));
-        QCOMPARE(inhalt.kopfzustand, Journalinhalt::Kopf::gut);
+        QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
         QCOMPARE(inhalt.kopf.vorhanden, einkopf.vorhanden);
         QCOMPARE(inhalt.kopf.groesse, einkopf.groesse);
         QCOMPARE(inhalt.kopf.sekunden, einkopf.sekunden);
@@ -101,26 +109,35 @@ class TestJournal : public QObject {
     }
 
     // Cut anywhere, as a crash in the middle of an append leaves it: the
-    // records whose line is whole come back, never a part of one.
+    // records whose line is whole come back, never a part of one; a line
+    // whose check value holds is whole without its line end. Read from a
+    // source that gives a few bytes at a time, too.
+    void abgerissen_data() {
+        QTest::addColumn<qint64>("stueck");
+        QTest::newRow("am Stück") << (qint64(1) << 20);
+        QTest::newRow("in Stücken von 7 Bytes") << qint64(7);
+    }
     void abgerissen() {
+        QFETCH(qint64, stueck);
         const QByteArray bytes = journal(einkopf, sitzung);
         const QList<QByteArray> z = zeilen(bytes);
         for (qsizetype laenge = 0; laenge <= bytes.size(); ++laenge) {
-            const Journalinhalt inhalt = liesjournal(bytes.first(laenge));
+            const Journalinhalt inhalt =
+                liesjournal(bytes.first(laenge), journalgrenze, zeilengrenze, stueck);
             qsizetype ganz = 0;
             int zeilenganz = 0;
-            while (zeilenganz < z.size() && ganz + z[zeilenganz].size() + 1 <= laenge)
-                ganz += z[zeilenganz++].size() + 1;
+            while (zeilenganz < z.size() && ganz + z[zeilenganz].size() <= laenge)
+                ganz = qMin(ganz + z[zeilenganz++].size() + 1, laenge);
             const QByteArray wo = "Länge " + QByteArray::number(laenge);
-            QCOMPARE(inhalt.kopfzustand,
-                     zeilenganz == 0 ? Journalinhalt::Kopf::fehlt : Journalinhalt::Kopf::gut);
+            QCOMPARE(inhalt.kopfzustand, zeilenganz == 0 ? Kopfzustand::fehlt : Kopfzustand::gut);
             QVERIFY2(
                 inhalt.eintraege == std::vector<Journaleintrag>(
                                         sitzung.begin(), sitzung.begin() + qMax(0, zeilenganz - 1)),
                 wo.constData());
-            QCOMPARE(inhalt.abgerissen, laenge > ganz);
-            QCOMPARE(inhalt.beschaedigtbei, 0);
-            QCOMPARE(inhalt.gutelaenge, ganz);
+            QCOMPARE(inhalt.schluss, laenge > ganz ? Journalleser::Schluss::abgerissen
+                                                   : Journalleser::Schluss::ende);
+            if (zeilenganz > 0) QCOMPARE(inhalt.gutelaenge, ganz);
+            QCOMPARE(inhalt.zeilenende, zeilenganz == 0 || bytes[ganz - 1] == '\n');
         }
     }
 
@@ -156,17 +173,88 @@ class TestJournal : public QObject {
         QFETCH(QByteArray, bytes);
         QFETCH(int, bei);
         const Journalinhalt inhalt = liesjournal(bytes);
-        QCOMPARE(inhalt.kopfzustand, Journalinhalt::Kopf::gut);
-        QCOMPARE(inhalt.beschaedigtbei, bei);
+        QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
+        QCOMPARE(inhalt.schluss, Journalleser::Schluss::beschaedigt);
         QVERIFY(inhalt.eintraege ==
                 std::vector<Journaleintrag>(sitzung.begin(), sitzung.begin() + bei - 1));
+    }
+
+    // What follows the last good record, and a journal larger than its
+    // bound: the good records come back, and the end says what followed.
+    // The bound of a line is 1000 bytes here, of the journal as given.
+    void schluss_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("grenze");
+        QTest::addColumn<int>("eintraege");
+        QTest::addColumn<Journalleser::Schluss>("schluss");
+        using S = Journalleser::Schluss;
+        const QByteArray ganz = journal(einkopf, sitzung);
+        const qint64 ohne = journalgrenze;
+        QTest::newRow("letztes Zeilenende fehlt") << ganz.chopped(1) << ohne << 4 << S::ende;
+        QTest::newRow("letztes Zeilenende durch * ersetzt")
+            << ganz.chopped(1) + '*' << ohne << 4 << S::beschaedigt;
+        QTest::newRow("Bytes hinter dem Prüfwert, mit Zeilenende") << ganz.chopped(1) + " x\n"
+                                                                   << ohne << 4 << S::beschaedigt;
+        QTest::newRow("wenige Nullbytes am Ende: abgerissen")
+            << ganz + QByteArray(900, '\0') << ohne << 4 << S::abgerissen;
+        QTest::newRow("mehr Nullbytes am Ende, als eine Zeile hat")
+            << ganz + QByteArray(5000, '\0') << ohne << 4 << S::beschaedigt;
+        QTest::newRow("Nullbytes und danach ein Zeilenende") << ganz + QByteArray(10, '\0') + '\n'
+                                                             << ohne << 4 << S::beschaedigt;
+        const QList<QByteArray> z = zeilen(ganz);
+        QTest::newRow("abgerissene Zeile mitten darin")
+            << z[0] + '\n' + z[1] + '\n' + z[2].first(20) + z[3] + '\n' + z[4] + '\n'
+            << ohne << 1 << S::beschaedigt;
+        QTest::newRow("zu lange Zeile ohne fremde Bytes") << ganz + QByteArray(5000, 'a') + '\n'
+                                                          << ohne << 4 << S::beschaedigt;
+        QTest::newRow("genau so groß wie die Grenze")
+            << ganz << qint64(ganz.size()) << 4 << S::ende;
+        QTest::newRow("ein Byte über der Grenze") << ganz + '\n'
+                                                  << qint64(ganz.size()) << 4 << S::zugross;
+        QTest::newRow("die Grenze mitten im dritten Eintrag")
+            << ganz << qint64(z[0].size() + z[1].size() + z[2].size() + 10) << 2 << S::zugross;
+    }
+    void schluss() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, grenze);
+        QFETCH(int, eintraege);
+        QFETCH(Journalleser::Schluss, schluss);
+        for (const qint64 stueck : {qint64(1) << 20, qint64(3)}) {
+            const Journalinhalt inhalt = liesjournal(bytes, grenze, 1000, stueck);
+            QCOMPARE(inhalt.kopfzustand, Kopfzustand::gut);
+            QVERIFY(inhalt.eintraege ==
+                    std::vector<Journaleintrag>(sitzung.begin(), sitzung.begin() + eintraege));
+            QCOMPARE(inhalt.schluss, schluss);
+        }
+    }
+
+    // A head that is not ours, or only what a crash leaves of one.
+    void kopfzustand_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<Kopfzustand>("zustand");
+        const QByteArray kopf = kopfzeile(einkopf);
+        QTest::newRow("leer") << QByteArray() << Kopfzustand::fehlt;
+        QTest::newRow("halber Kopf") << kopf.first(10) << Kopfzustand::fehlt;
+        QTest::newRow("Kopf ohne Zeilenende") << kopf.chopped(1) << Kopfzustand::gut;
+        QTest::newRow("wenige Nullbytes") << QByteArray(100, '\0') << Kopfzustand::fehlt;
+        QTest::newRow("Nullbytes, mehr als eine Zeile hat")
+            << QByteArray(5000, '\0') << Kopfzustand::beschaedigt;
+        QTest::newRow("ein Log statt eines Journals")
+            << QByteArray("<CALL:6>DL1ABC <EOR>\r\n") << Kopfzustand::beschaedigt;
+        QTest::newRow("ein Eintrag statt des Kopfes")
+            << eintragzeile(1, sitzung[0]) << Kopfzustand::beschaedigt;
+    }
+    void kopfzustand() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(Kopfzustand, zustand);
+        QCOMPARE(liesjournal(bytes, journalgrenze, 1000).kopfzustand, zustand);
     }
 
     void kopfbeschaedigt() {
         QByteArray bytes = journal(einkopf, sitzung);
         bytes[5] = '7';
         const Journalinhalt inhalt = liesjournal(bytes);
-        QCOMPARE(inhalt.kopfzustand, Journalinhalt::Kopf::beschaedigt);
+        QCOMPARE(inhalt.kopfzustand, Kopfzustand::beschaedigt);
         QVERIFY(inhalt.eintraege.empty());
     }
 
@@ -185,7 +273,7 @@ class TestJournal : public QObject {
         erwartet.overwrite(2, {"DK2CE", "K03", "Ort", "01.02.2023", "12:35", "40 m", "CW"});
         erwartet.remove(0);
         QCOMPARE(e.size(), size_t(4));
-        QCOMPARE(::wendean(qsos, liesjournal(journal(einkopf, e)).eintraege), 4);
+        QCOMPARE(wendealle(qsos, liesjournal(journal(einkopf, e)).eintraege), 4);
         QCOMPARE(qsos.count(), erwartet.count());
         for (int i = 0; i < qsos.count(); ++i) QCOMPARE(qsos.read(i), erwartet.read(i));
     }
@@ -209,7 +297,7 @@ class TestJournal : public QObject {
                                                {Aenderung::neu, 1, qso("DK2CD")},
                                                falsch,
                                                {Aenderung::neu, 2, qso("DF3EF")}};
-        QCOMPARE(::wendean(qsos, e), 2);
+        QCOMPARE(wendealle(qsos, e), 2);
         QCOMPARE(qsos.count(), 2);
         QCOMPARE(qsos.read(0), qso("DL1AB"));
         QCOMPARE(qsos.read(1), qso("DK2CD"));

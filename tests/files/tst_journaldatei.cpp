@@ -5,6 +5,9 @@
 #include "schritt.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QDir>
 #include <QTest>
 #include <csignal>
@@ -134,6 +137,108 @@ class TestJournaldatei : public Ordnertest {
         }
         Lauf dritter;
         QCOMPARE(dritter.calls(), (QStringList{"DL1AB", "DK2CD", "DG4GH"}));
+    }
+
+    // The journal's end as something else than a crash left it, or a crash
+    // that cut off no more than the line end: every record whose check value
+    // holds is back; where more than a torn line follows, the journal as it
+    // was is kept aside and the user told. The run goes on after the good
+    // records.
+    void letzteszeile_data() {
+        QTest::addColumn<QByteArray>("dahinter");  // in place of the last line end
+        QTest::addColumn<qint64>("nullbytes");     // a hole behind, read as zeros
+        QTest::addColumn<bool>("beiseite");
+        QTest::newRow("Zeilenende fehlt") << QByteArray() << qint64(0) << false;
+        QTest::newRow("Zeilenende durch * ersetzt") << QByteArray("*") << qint64(0) << true;
+        QTest::newRow("Nullbytes, mehr als eine Zeile hat")
+            << QByteArray("\n") << qint64(zeilengrenze) + 1 << true;
+        QTest::newRow("einige Nullbytes, wie nach einem Stromausfall")
+            << QByteArray("\n") << qint64(4096) << false;
+    }
+    void letzteszeile() {
+        QFETCH(QByteArray, dahinter);
+        QFETCH(qint64, nullbytes);
+        QFETCH(bool, beiseite);
+        SCHRITT(abgestuerzt(dreigespeichert));
+        const QByteArray bytes = inhalt("LDK-Journal.KWJ").chopped(1) + dahinter;
+        QVERIFY(schreibe("LDK-Journal.KWJ", bytes));
+        QFile j("LDK-Journal.KWJ");
+        QVERIFY(j.resize(bytes.size() + nullbytes));
+        {
+            Lauf zweiter;
+            QCOMPARE(zweiter.calls(), (QStringList{"DL1AB", "DK2CD", "DF3EF"}));
+            const QStringList t = texte(zweiter.meldungen);
+            QCOMPARE(t.size(), 1);
+            QVERIFY2(t[0].contains("3 Änderungen") &&
+                         t[0].startsWith(beiseite ? "Fehler: " : "Hinweis: ") &&
+                         t[0].contains("LDK-Journal-beschaedigt-1.KWJ") == beiseite,
+                     qPrintable(t[0]));
+            if (beiseite)
+                QCOMPARE(QFileInfo("LDK-Journal-beschaedigt-1.KWJ").size(),
+                         bytes.size() + nullbytes);
+            speichere(zweiter.qsos, "DG4GH", "K04");
+        }
+        Lauf dritter;
+        QCOMPARE(dritter.calls(), (QStringList{"DL1AB", "DK2CD", "DF3EF", "DG4GH"}));
+        QVERIFY(texte(dritter.meldungen).first().contains("4 Änderungen"));
+    }
+
+    // Under the journal's name stands no plain file, or one that cannot be
+    // read: it is left as it is, the run goes on without a journal, and the
+    // user hears what it is and what to do.
+    void keinjournal_data() {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("benannte Pipe") << "fifo"
+                                       << "„LDK-Journal.KWJ“ ist eine benannte Pipe";
+        QTest::newRow("Ordner") << "ordner"
+                                << "„LDK-Journal.KWJ“ ist ein Ordner";
+        QTest::newRow("Verknüpfung auf das Log")
+            << "log"
+            << "„LDK-Journal.KWJ“ ist eine symbolische Verknüpfung";
+        QTest::newRow("Verknüpfung ins Leere")
+            << "leer"
+            << "„LDK-Journal.KWJ“ ist eine symbolische Verknüpfung";
+        QTest::newRow("Nullgerät") << "geraet"
+                                   << "„LDK-Journal.KWJ“ ist ein Gerät";
+        QTest::newRow("unlesbar") << "unlesbar"
+                                  << "kann nicht gelesen werden";
+    }
+    void keinjournal() {
+        QFETCH(QString, art);
+        QFETCH(QString, text);
+        const QByteArray name = "LDK-Journal.KWJ";
+        if (art == "fifo") QCOMPARE(::mkfifo(name, 0600), 0);
+        if (art == "ordner") QVERIFY(QDir().mkdir(name));
+        if (art == "log") QCOMPARE(::symlink("LDK.ADI", name), 0);
+        if (art == "leer") QCOMPARE(::symlink("nirgends/LDK.ADI", name), 0);
+        if (art == "geraet" && ::mknod(name, S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("Ein Gerät anlegen darf nur root");
+        if (art == "unlesbar") {
+            SCHRITT(abgestuerzt(dreigespeichert));
+            QVERIFY(QFile::setPermissions(name, {}));
+            if (QFile(name).open(QIODevice::ReadOnly))
+                QSKIP("root liest jede Datei; das zeigt der Test des ganzen Programms");
+        }
+        const QByteArray log = inhalt("LDK.ADI");
+        {
+            Lauf lauf;
+            const QStringList t = texte(lauf.meldungen);
+            QCOMPARE(t.size(), 1);
+            QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains(text) &&
+                         t[0].contains("nicht gegen einen Absturz geschützt"),
+                     qPrintable(t[0]));
+            QVERIFY(t[0].contains(art == "unlesbar" ? "zum Lesen und Schreiben frei"
+                                                    : "Bitte entfernen Sie „LDK-Journal.KWJ“"));
+            QVERIFY(!lauf.journal.intakt());
+            speichere(lauf.qsos, "DG4GH", "K04");
+            lauf.journal.beende();
+        }
+        QCOMPARE(inhalt("LDK.ADI"), log);
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size(),
+                 2);
+        QVERIFY(QFileInfo(QString::fromLatin1(name)).isSymLink() ==
+                (art == "log" || art == "leer"));
     }
 
     // A bad record in the middle: what came before it is back, the user is

@@ -490,22 +490,32 @@ class TestLogende : public Ordnertest {
     }
 
     // A named pipe or a device under the log's name is neither waited for
-    // nor copied without end: it stays, and the log goes beside it.
+    // nor copied without end, and a file whose reading fails is named in the
+    // error: it stays, and the log goes beside it.
     void sonderdatei_data() {
         QTest::addColumn<QString>("art");
-        QTest::newRow("benannte Pipe") << "fifo";
-        QTest::newRow("Nullgerät") << "null";
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("benannte Pipe")
+            << "fifo"
+            << "„LDK.ADI“ ist eine benannte Pipe, keine gewöhnliche Datei";
+        QTest::newRow("Nullgerät") << "null"
+                                   << "„LDK.ADI“ ist ein Gerät, keine gewöhnliche Datei";
+        QTest::newRow("eine Datei, deren Lesen scheitert")
+            << "lesefehler" << QString("E/A-Fehler %1 bei „LDK.ADI“").arg(EIO);
     }
     void sonderdatei() {
         QFETCH(QString, art);
+        QFETCH(QString, fehler);
         if (art == "fifo") QVERIFY(::mkfifo("LDK.ADI", 0600) == 0);
         if (art == "null") QVERIFY(::symlink("/dev/zero", "LDK.ADI") == 0);
+        // The memory of a process reads as a plain file, and fails at its
+        // first page, which no process maps.
+        if (art == "lesefehler") QVERIFY(::symlink("/proc/self/mem", "LDK.ADI") == 0);
         const QsoListe qsos = liste(2);
         const std::vector<Meldung> meldungen = schliesselog(qsos, Logstand(), "LDK.ADI", {});
         const QStringList t = texte(meldungen);
         QCOMPARE(t.size(), 2);
-        QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains("keine gewöhnliche Datei"),
-                 qPrintable(t[0]));
+        QVERIFY2(t[0].startsWith("Fehler: ") && t[0].contains(fehler), qPrintable(t[0]));
         QVERIFY2(t[1].contains("„LDK-neu-1.ADI“"), qPrintable(t[1]));
         QCOMPARE(inhalt("LDK-neu-1.ADI"), geschrieben(qsos));
         QCOMPARE(eintraege(), (QStringList{"LDK-neu-1.ADI", "LDK.ADI"}));

@@ -1,5 +1,6 @@
 #include "files/dateinamen.h"
 #include "files/journal.h"
+#include "files/journalinhalt.h"
 #include "files/logproben.h"
 #include "files/logsitzung.h"
 #include "files/ordnertest.h"

@@ -33,6 +33,14 @@ class TestSeitendateien : public Ordnertest {
             << QStringList() << QStringList{"LDK-alt-1.ADI", "LDK-alt-12.ADI", "LDK-neu-1.ADI"}
             << QStringList() << QStringList()
             << QStringList{"LDK-alt-1.ADI", "LDK-alt-12.ADI", "LDK-neu-1.ADI", "LDK.ADI"};
+        QTest::newRow("beiseitegelegte Journale")
+            << QStringList{"LDK.ADI", "LDK-Journal.KWJ", "LDK-Journal-beschaedigt.KWJ",
+                           "LDK-Journal-passt-nicht-2.KWJ", "LDK-Journal-beschaedigt-1.KWJ"}
+            << QStringList()
+            << QStringList{"LDK-Journal-beschaedigt-1.KWJ", "LDK-Journal-passt-nicht-2.KWJ"}
+            << QStringList() << QStringList()
+            << QStringList{"LDK-Journal-beschaedigt-1.KWJ", "LDK-Journal-beschaedigt.KWJ",
+                           "LDK-Journal-passt-nicht-2.KWJ", "LDK-Journal.KWJ", "LDK.ADI"};
         QTest::newRow("abgebrochene Läufe")
             << QStringList{"LDK.ADI", "LDK.ADI.a1B2c3", "LDK-neu.ADI.Zz9Yy8", "LDK-alt.ADI.q0W9e8"}
             << QStringList{"LDK-Rettung.ADI.x1X2x3"} << QStringList()

@@ -3,6 +3,7 @@
 // that names it, and the start goes on. Nothing may wait for a writer, read
 // without end, or ask for memory by what the file does not hold.
 
+#include "adressraum.h"
 #include "files/adifdatei.h"
 #include "files/ganzlesen.h"
 #include "files/ldkliste.h"
@@ -24,14 +25,6 @@
 #include <cstdio>
 #include <functional>
 #include <future>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define KW_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KW_ASAN 1
-#endif
-#endif
 
 namespace {
 
