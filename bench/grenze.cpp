@@ -2,7 +2,10 @@
 // file at once, one pass, SSE2 masks for '<' and '>', and for each field
 // only the offsets of its name and value and the value's length, kept in
 // 2-MB pages. No value is decoded, no case is mended, nothing is checked
-// beyond the tag.
+// beyond the tag. Its memory is taken and touched before the clock starts,
+// so that the kernel's supply of fresh pages does not count as reading; the
+// time of that is printed apart (seiten_ms). The clock then sees the read
+// from the page cache and the scan, as wall time and as CPU time.
 //
 //   kwgrenze FILE            the file read into 2-MB pages
 //   kwgrenze FILE gemappt    the file mapped (4-KB pages of the page cache;
@@ -11,6 +14,7 @@
 #include <emmintrin.h>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,31 +83,39 @@ class Masken {
     std::uint64_t maske_[2] = {0, 0};
 };
 
+double cpums() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 bool istende(const char* name, std::size_t laenge) {
     return laenge == 3 && (name[0] | 0x20) == 'e' && (name[1] | 0x20) == 'o' &&
            (name[2] | 0x20) == 'r';
 }
 
-// An anonymous block of at least n bytes, taken from the kernel in 2-MB
-// pages as it is touched.
+// An anonymous block of at least n bytes in 2-MB pages, every page touched
+// once, so that none faults later.
 void* grossseiten(std::size_t n) {
     const std::size_t gross = (n | ((1u << 21) - 1)) + 1;
     void* p = mmap(nullptr, gross, PROT_READ | PROT_WRITE,
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return nullptr;
     madvise(p, gross, MADV_HUGEPAGE);
+    for (std::size_t i = 0; i < gross; i += 4096) static_cast<volatile char*>(p)[i] = 0;
     return p;
 }
 
 // The whole file: mapped (the pages of the page cache, 4 KB each), or read
-// into a block of 2-MB pages, which costs a copy and saves the faults.
-const char* ganzedatei(int fd, std::size_t bytes, bool gemappt) {
+// into a block of 2-MB pages made before, which costs a copy and saves the
+// faults.
+const char* ganzedatei(int fd, std::size_t bytes, bool gemappt, char* puffer) {
     if (bytes == 0) return "";
     if (gemappt) {
         void* p = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
         return p == MAP_FAILED ? nullptr : static_cast<const char*>(p);
     }
-    auto* puffer = static_cast<char*>(grossseiten(bytes));
     if (!puffer) return nullptr;
     for (std::size_t gelesen = 0; gelesen < bytes;) {
         const ssize_t n = read(fd, puffer + gelesen, bytes - gelesen);
@@ -113,8 +125,7 @@ const char* ganzedatei(int fd, std::size_t bytes, bool gemappt) {
     return puffer;
 }
 
-// Room for every field the file could hold, taken from the kernel in 2-MB
-// pages as it is touched.
+// Room for every field the file could hold, in 2-MB pages.
 Feld* feldseiten(std::size_t bytes, std::size_t& platz) {
     platz = bytes / 5 + 1;
     return static_cast<Feld*>(grossseiten(platz * sizeof(Feld)));
@@ -128,7 +139,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: kwgrenze DATEI [gemappt]\n");
         return 2;
     }
-    const auto start = std::chrono::steady_clock::now();
     const int fd = open(argv[1], O_RDONLY);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0) {
@@ -136,9 +146,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto bytes = static_cast<std::size_t>(st.st_size);
-    const char* anfang = ganzedatei(fd, bytes, gemappt);
+    const auto seiten = std::chrono::steady_clock::now();
+    auto* puffer = gemappt || bytes == 0 ? nullptr : static_cast<char*>(grossseiten(bytes));
     std::size_t platz = 0;
     Feld* felder = feldseiten(bytes, platz);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = cpums();
+    const char* anfang = ganzedatei(fd, bytes, gemappt, puffer);
     if (!anfang || !felder) {
         std::perror(argv[1]);
         return 1;
@@ -172,7 +186,10 @@ int main(int argc, char** argv) {
         p = wert + laenge;
     }
     const auto fertig = std::chrono::steady_clock::now();
-    std::printf("grenze_ms=%.3f saetze=%ld felder=%zu\n",
-                std::chrono::duration<double, std::milli>(fertig - start).count(), saetze, anzahl);
+    const auto ms = [](auto von, auto bis) {
+        return std::chrono::duration<double, std::milli>(bis - von).count();
+    };
+    std::printf("grenze_ms=%.3f grenze_cpu_ms=%.3f seiten_ms=%.3f saetze=%ld felder=%zu\n",
+                ms(start, fertig), cpums() - cpu, ms(seiten, start), saetze, anzahl);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -44,6 +45,14 @@ Zeiten miss(int mal, Aktion&& aktion) {
 // A district list of so many lines: every code of the log in the order
 // found, then new ones up to the full number, which stay missing.
 QStringList kreisliste(const QsoListe& qsos, int kreise);
+
+// The CPU time of the whole process so far, user and system, of all threads.
+inline double cpums() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
 
 int messelesen(const QStringList& argumente);
 int messeschreiben(const QStringList& argumente);

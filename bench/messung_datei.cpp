@@ -8,11 +8,12 @@
 int messelesen(const QStringList& argumente) {
     const QString datei = argumente.at(1);
     QsoListe qsos;
+    const double cpu = cpums();
     const auto start = Uhrzeit::now();
     ladeqsos(qsos, datei);
     const auto ende = Uhrzeit::now();
-    std::printf("lesen_ms=%.3f qsos=%d bytes=%lld\n", ms(start, ende), qsos.count(),
-                static_cast<long long>(QFileInfo(datei).size()));
+    std::printf("lesen_ms=%.3f lesen_cpu_ms=%.3f qsos=%d bytes=%lld\n", ms(start, ende),
+                cpums() - cpu, qsos.count(), static_cast<long long>(QFileInfo(datei).size()));
     return 0;
 }
 

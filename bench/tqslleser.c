@@ -13,6 +13,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <time.h>
 
 enum { feld_erfolg = 0, feld_dateiende = 11 };
@@ -76,6 +77,14 @@ static const char* const namen[] = {"CALL",
                                     "EOR",
                                     "EOH"};
 
+/* User and system time of the process so far. */
+static double cpu_ms(void) {
+    struct rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return (double)(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+           (double)(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
 static double jetzt_ms(void) {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -108,6 +117,7 @@ int main(int argc, char** argv) {
     }
     static const char* const typen[] = {"T", "D", "M", "C", "N", "6", "S", "I", ""};
 
+    const double cpu = cpu_ms();
     const double start = jetzt_ms();
     void* adif = NULL;
     if (beginn(&adif, argv[1]) != 0) {
@@ -133,8 +143,8 @@ int main(int argc, char** argv) {
     }
     ende(&adif);
     const double fertig = jetzt_ms();
-    printf("tqsl_ms=%.3f saetze=%ld felder=%ld andere=%ld\n", fertig - start, saetze, werte,
-           fremde);
+    printf("tqsl_ms=%.3f tqsl_cpu_ms=%.3f saetze=%ld felder=%ld andere=%ld\n", fertig - start,
+           cpu_ms() - cpu, saetze, werte, fremde);
     free(felder);
     return 0;
 }

@@ -27,25 +27,36 @@ bool gleich(const QsoListe& a, const QsoListe& b) {
     return true;
 }
 
+// Both ways give what the reference gives, and so does the fast way in
+// blocks of a size that the input's length picks, so that the blocks end
+// at other places from one input to the next.
+void wiebezug(QByteArrayView bytes, bool vollstaendig, const QByteArray& eingabe) {
+    QsoListe bezug;
+    const Logstand b = ladeqsos(bezug, bytes, vollstaendig, Leseweg::ohneabkuerzung);
+    const auto vergleiche = [&](const QsoListe& qsos, const Logstand& a, const char* was) {
+        pruefe(gleich(qsos, bezug) && a.eigeneform == b.eigeneform, was, eingabe);
+    };
+    for (const Leseweg weg : {Leseweg::schnell, Leseweg::allgemein}) {
+        QsoListe qsos;
+        vergleiche(qsos, ladeqsos(qsos, bytes, vollstaendig, weg),
+                   vollstaendig ? "anders als der Bezug" : "abgebrochen: anders als der Bezug");
+    }
+    QsoListe inbloecken;
+    vergleiche(inbloecken, ladeqsos(inbloecken, bytes, vollstaendig, 1 + eingabe.size() % 97),
+               vollstaendig ? "in Blöcken anders als der Bezug"
+                            : "abgebrochen, in Blöcken anders als der Bezug");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const QByteArrayView bytes(reinterpret_cast<const char*>(daten),
                                static_cast<qsizetype>(groesse));
+    wiebezug(bytes, true, bytes.toByteArray());
+    wiebezug(bytes.first(bytes.size() / 2), false, bytes.toByteArray());
     QsoListe erste;
     const Logstand eingabe = ladeqsos(erste, bytes, true, Leseweg::schnell);
     const QByteArray eins = geschrieben(erste);
-    QsoListe allgemein;
-    const Logstand lang = ladeqsos(allgemein, bytes, true, Leseweg::allgemein);
-    pruefe(gleich(erste, allgemein) && lang.eigeneform == eingabe.eigeneform,
-           "schneller und allgemeiner Weg verschieden", bytes.toByteArray());
-    const QByteArrayView abgebrochen = bytes.first(bytes.size() / 2);
-    QsoListe halb;
-    QsoListe halballgemein;
-    const Logstand h = ladeqsos(halb, abgebrochen, false, Leseweg::schnell);
-    const Logstand ha = ladeqsos(halballgemein, abgebrochen, false, Leseweg::allgemein);
-    pruefe(gleich(halb, halballgemein) && h.eigeneform == ha.eigeneform,
-           "abgebrochen: schneller und allgemeiner Weg verschieden", bytes.toByteArray());
     if (eingabe.eigeneform) pruefe(eins == bytes, "eigene Form, doch anders geschrieben", eins);
 
     QsoListe zweite;

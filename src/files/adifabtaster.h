@@ -7,6 +7,10 @@
 // taken for a tag. An ordinary tag costs no allocation; only a long run of
 // blanks is remembered, so that a file of many such runs is not scanned anew
 // for each of them.
+//
+// abkuerzen false takes none of the shortcuts: every name is scanned in full
+// and looked up by its letters, every run of blanks walked anew. That
+// scanner is slow and plain, and the tests hold the fast one against it.
 
 #include "log/felder.h"
 #include "text/utf8.h"
@@ -114,14 +118,24 @@ struct Tag {
 inline constexpr std::array<std::string_view, felder + 1> eigenetags = {
     "CALL", "LDK", "QTH", "QSO_DATE", "TIME_ON", "BAND", "MODE", "EOR"};
 
-template <class C>
+// The names of the tags the reader knows, as the plain scanner looks them up.
+inline constexpr std::array<std::string_view, eoh + 1> tagnamen = {
+    "call", "ldk", "qth", "qso_date", "time_on", "band", "mode", "eor", "eoh"};
+
+template <class C, bool abkuerzen = true>
 class Abtaster {
   public:
     // utf8: bytes of a UTF-8 text, whose lengths count the UTF-16 units of
     // the decoded text, as if that text were scanned; every character that
     // the scan looks at is ASCII and stands as one byte for one unit.
-    Abtaster(const C* text, qsizetype groesse, bool utf8 = false)
-        : t_(text), n_(groesse), utf8_(utf8) {}
+    // offen: the text is a block of a longer one and may go on behind its
+    // end; a tag that the rest could still change is not taken then.
+    Abtaster(const C* text, qsizetype groesse, bool utf8 = false, bool offen = false)
+        : t_(text), n_(groesse), utf8_(utf8), offen_(offen) {}
+
+    // Whether the last naechster found no tag because the open text ended
+    // before that tag was settled.
+    bool mehr() const { return mehr_; }
 
     const C* text() const { return t_; }
     qsizetype groesse() const { return n_; }
@@ -141,6 +155,7 @@ class Abtaster {
     // The next tag that begins at or behind von and ends before bis, with
     // its value; false when there is none.
     bool naechster(qsizetype von, qsizetype bis, Tag& tag) {
+        mehr_ = false;
         qsizetype lt = finde(von, bis, C('<'));
         while (lt >= 0) {
             tag = Tag{};
@@ -149,12 +164,19 @@ class Abtaster {
             // the ">" shows that the first "<" began no tag.
             qsizetype i = lt + 1;
             quint64 schluessel = 0;
-            if (wievonuns(i, bis)) {
+            if constexpr (!abkuerzen) {
+                i = bis_trenner(i, bis, true);
+                if (i == bis) return amende(bis);
+                if (t_[i] == '<') {
+                    lt = i;
+                    continue;
+                }
+            } else if (wievonuns(i, bis)) {
                 i += static_cast<qsizetype>(eigenetags[erwartet_].size());
                 tag.wievonuns = true;
             } else {
                 i = namensende(i, bis, schluessel);
-                if (i == bis) return false;
+                if (i == bis) return amende(bis);
                 if (t_[i] == '<') {
                     lt = i;
                     continue;
@@ -164,7 +186,7 @@ class Abtaster {
             if (t_[i] == ':') {
                 tag.laengetext = i + 1;
                 i = bis_trenner(i + 1, bis, true);
-                if (i == bis) return false;
+                if (i == bis) return amende(bis);
                 if (t_[i] == '<') {
                     lt = i;
                     continue;
@@ -173,7 +195,7 @@ class Abtaster {
                 if (t_[i] == ':') {
                     tag.typ = true;
                     i = bis_trenner(i + 1, bis, false);
-                    if (i == bis) return false;
+                    if (i == bis) return amende(bis);
                     if (t_[i] == '<') {
                         lt = i;
                         continue;
@@ -181,12 +203,15 @@ class Abtaster {
                 }
             }
             tag.ende = i + 1;
-            tag.feld = tag.wievonuns ? erwartet_ : feldnummer(schluessel);
-            setzewert(bis, tag);
+            if constexpr (abkuerzen)
+                tag.feld = tag.wievonuns ? erwartet_ : feldnummer(schluessel);
+            else
+                benenne(tag);
+            if (!setzewert(bis, tag)) return amende(bis);
             erwarte(tag.feld);
             return true;
         }
-        return false;
+        return amende(bis);
     }
 
   private:
@@ -202,6 +227,33 @@ class Abtaster {
                 return false;
         const C hinter = t_[von + n];
         return erwartet_ == eor ? hinter == '>' : hinter == ':';
+    }
+
+    // The field of the name by its letters, and whether the name is written
+    // exactly as our writer writes it.
+    void benenne(Tag& tag) const {
+        const C* name = t_ + tag.anfang + 1;
+        for (size_t f = 0; f < tagnamen.size(); ++f) {
+            const std::string_view bekannt = tagnamen[f];
+            if (tag.namelaenge != static_cast<qsizetype>(bekannt.size())) continue;
+            bool gleich = true;
+            for (size_t k = 0; k < bekannt.size(); ++k)
+                gleich = gleich && gesenkt(name[k]) == static_cast<unsigned char>(bekannt[k]);
+            if (!gleich) continue;
+            tag.feld = static_cast<int>(f);
+            if (f < eigenetags.size()) {
+                tag.wievonuns = true;
+                for (size_t k = 0; k < bekannt.size(); ++k)
+                    tag.wievonuns = tag.wievonuns &&
+                                    code(name[k]) == static_cast<unsigned char>(eigenetags[f][k]);
+            }
+            return;
+        }
+    }
+
+    bool amende(qsizetype bis) {
+        mehr_ = offen_ && bis == n_;
+        return false;
     }
 
     void erwarte(int feld) {
@@ -237,38 +289,47 @@ class Abtaster {
     }
 
     // The length as a number when it is decimal and the value fits in the
-    // rest of the text; -1 otherwise. Twenty digits do not overflow.
+    // rest of the text; -1 when it is not decimal, zulang when it is longer
+    // than the rest. Digits past the rest are not added up, so that twenty
+    // of them do not overflow.
+    static constexpr qsizetype zulang = -2;
     qsizetype laenge(const Tag& tag, qsizetype rest) const {
         if (tag.laengetext < 0 || tag.laengetextlaenge == 0) return -1;
         qsizetype n = 0;
         for (qsizetype i = 0; i < tag.laengetextlaenge; ++i) {
             const unsigned c = code(t_[tag.laengetext + i]);
             if (c < '0' || c > '9') return -1;
-            n = n * 10 + static_cast<qsizetype>(c - '0');
-            if (n > rest) return -1;
+            if (n <= rest) n = n * 10 + static_cast<qsizetype>(c - '0');
         }
-        return n;
+        return n > rest ? zulang : n;
     }
 
-    void setzewert(qsizetype bis, Tag& tag) {
+    // Sets the value and where the scan goes on; false when the text is
+    // open and its end could still change them.
+    bool setzewert(qsizetype bis, Tag& tag) {
+        const bool offen = offen_ && bis == n_;
         const qsizetype anfang = tag.ende;
         tag.wertanfang = anfang;
         const qsizetype n = laenge(tag, bis - anfang);
+        if (offen && (n == zulang || (utf8_ && n >= 0 && bis - anfang < 3 * n + 4))) return false;
         const qsizetype ende = n < 0 ? -1 : wertende(anfang, bis, n);
         if (ende >= 0) {
             const qsizetype k = nichtleer(ende, bis);
+            if (offen && k == bis) return false;
             if (k == bis || t_[k] == '<') {
                 tag.wertende = ende;
                 tag.passt = true;
                 tag.weiter = k;
-                return;
+                return true;
             }
         }
         // The length does not fit: the value runs to the next "<", and
         // without one it is empty.
         const qsizetype lt = finde(anfang, bis, C('<'));
+        if (offen && lt < 0) return false;
         tag.wertende = lt < 0 ? anfang : lt;
         tag.weiter = lt < 0 ? bis : lt;
+        return true;
     }
 
     qsizetype wertende(qsizetype anfang, qsizetype bis, qsizetype n) const {
@@ -281,8 +342,12 @@ class Abtaster {
     // of blanks are remembered, so that many lengths that end in the same
     // run cost one walk over it, not one each.
     qsizetype nichtleer(qsizetype von, qsizetype bis) {
-        constexpr qsizetype kurz = 32;
         qsizetype k = von;
+        if constexpr (!abkuerzen) {
+            while (k < bis && code(t_[k]) <= 32) ++k;
+            return k;
+        }
+        constexpr qsizetype kurz = 32;
         while (k < bis && k - von < kurz && code(t_[k]) <= 32) ++k;
         if (k == bis || code(t_[k]) > 32) return k;
         // Known runs are disjoint; the first that ends behind von either
@@ -303,6 +368,8 @@ class Abtaster {
     const C* t_;
     qsizetype n_;
     bool utf8_;
+    bool offen_;
+    bool mehr_ = false;
     int erwartet_ = 0;
     std::map<qsizetype, qsizetype> laeufe_;  // end of a run of blanks -> its start
 };

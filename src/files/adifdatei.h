@@ -32,14 +32,25 @@ QString adiwert(const QString& text, const QString& name);
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig = true);
 
 // The reader's two ways through the bytes, which give the same QSOs and the
-// same Logstand. The fast one settles the encoding early and reads once,
-// our own records straight from their layout; the general one reads every
+// same Logstand. The fast one reads in blocks and settles the encoding at
+// the first sign that the bytes are not ours, our own records straight
+// from their layout; for a UTF-8 file it counts the whole in a pass of its
+// own and reads it once more, as UTF-8. The general one reads every
 // record tag by tag, in the code page first and, for a UTF-8 file, once
 // more from its decoded text. The default is the fast way; the environment
 // variable KW_LESEWEG=allgemein, read once, makes it the general one.
-enum class Leseweg { schnell, allgemein };
+// ohneabkuerzung is the general way with none of the shortcuts that the
+// other two share in the scanner and the values: slow, and the reference
+// the tests hold both against.
+enum class Leseweg { schnell, allgemein, ohneabkuerzung };
 Leseweg vorgabeweg();
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg);
+
+// The fast way reads a file in blocks of this size, holding one block and
+// the end of a record from the one before. The tests give it smaller ones,
+// so that records are cut at every place.
+inline constexpr qsizetype leseblock = qsizetype(4) << 20;
+Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, qsizetype block);
 inline Logstand ladeqsos(QsoListe& qsos, const QByteArray& bytes, bool vollstaendig = true) {
     return ladeqsos(qsos, QByteArrayView(bytes), vollstaendig);
 }
@@ -48,7 +59,8 @@ inline Logstand ladeqsos(QsoListe& qsos, const QByteArray& bytes, bool vollstaen
 // the QSOs of the records before the failure were appended.
 Logstand ladeqsos(QsoListe& qsos, QIODevice& quelle, const QString& name);
 
-// Reads the file, in binary; raises the I/O error as above.
+// Reads the file, in binary, the fast way in blocks and the others whole;
+// raises the I/O error as above.
 Logstand ladeqsos(QsoListe& qsos, const QString& datei);
 
 // Writes every QSO as one line; a failed write raises the I/O error.

@@ -7,12 +7,15 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace adif;
 
@@ -21,13 +24,14 @@ static_assert(int(call) == Feldnummer::call && int(qth) == Feldnummer::standort 
 
 namespace {
 
-// Lines are gathered and handed to the device in blocks of this size.
-constexpr qsizetype blockgroesse = 256 * 1024;
+// Lines are gathered and handed to the device in blocks of this size: a log
+// of a million QSOs in some hundred writes. Blocks of 4 MB were slower here
+// in every second run, and never faster.
+constexpr qsizetype blockgroesse = qsizetype(1) << 20;
 
 // The bytes gathered for the device. Room is made a field at a time and
-// left uncleared, and the field is then written in place: the bytes of a big
-// log pass through here one by one, where an append each would cost many
-// times the byte.
+// left uncleared, and the field is then written in place, where an append
+// each would cost many times the byte.
 class Block {
   public:
     explicit Block(qsizetype platz) : bytes_(new char[static_cast<size_t>(platz)]), platz_(platz) {}
@@ -91,16 +95,27 @@ class Ansibytes {
     QByteArray letzte_;
 };
 
-bool istascii(const Teile& teile) {
-    for (int i = 0; i < teile.anzahl; ++i)
-        for (const QChar c : teile.teil[static_cast<size_t>(i)])
-            if (c.unicode() >= 0x80) return false;
-    return true;
-}
-
 // A value never splits its record: CR and LF are written as blanks.
 char alsbyte(char16_t c) {
     return (c == u'\r' || c == u'\n') ? ' ' : static_cast<char>(c);
+}
+
+qsizetype laenge(const Teile& teile) {
+    qsizetype n = 0;
+    for (int i = 0; i < teile.anzahl; ++i) n += teile.teil[static_cast<size_t>(i)].size();
+    return n;
+}
+
+// The pieces as bytes from p on, one byte a character, when every character
+// is ASCII; false otherwise, and the bytes written are of no use then.
+bool alsascii(char* p, const Teile& teile) {
+    char16_t alle = 0;
+    for (int i = 0; i < teile.anzahl; ++i)
+        for (const QChar c : teile.teil[static_cast<size_t>(i)]) {
+            alle |= c.unicode();
+            *p++ = alsbyte(c.unicode());
+        }
+    return alle < 0x80;
 }
 
 // Decimal, without leading zeros; where the digits end.
@@ -138,28 +153,70 @@ void haengefeldan(Block& block, std::string_view tag, qsizetype laenge, Schreibe
 }
 
 void haengefeldan(Block& block, std::string_view tag, const Teile& teile, Ansibytes& ansi) {
-    if (istascii(teile)) {
-        qsizetype laenge = 0;
-        for (int i = 0; i < teile.anzahl; ++i) laenge += teile.teil[static_cast<size_t>(i)].size();
-        haengefeldan(block, tag, laenge, [&](char* p) {
-            for (int i = 0; i < teile.anzahl; ++i)
-                for (const QChar c : teile.teil[static_cast<size_t>(i)])
-                    *p++ = alsbyte(c.unicode());
-            return p;
-        });
-        return;
-    }
+    const qsizetype vorher = block.groesse();
+    bool ascii = true;
+    haengefeldan(block, tag, laenge(teile), [&](char* p) {
+        ascii = alsascii(p, teile);
+        return p + laenge(teile);
+    });
+    if (ascii) return;
+    block.weniger(block.groesse() - vorher);
     const QByteArray& bytes = ansi.von(teile);
     haengefeldan(block, tag, bytes.size(), [&](char* p) {
         return kopiere(p, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     });
 }
 
+// The fields whose values repeat through a log (all but the call sign) are
+// made into "<TAG:length>value " once for each value and then copied whole,
+// known by the value's number in the list's vorrat. Each field keeps a small
+// table, a value at the slot its number gives; one that comes back after
+// another took its slot is made again.
+class Feldbytes {
+  public:
+    // A short log takes small tables, so that writing it costs no more.
+    explicit Feldbytes(int qsos)
+        : plaetze_(std::bit_ceil(static_cast<size_t>(std::clamp(qsos, 1, hoechstens)))) {
+        for (size_t f = 1; f < felder; ++f) tafel_[f].resize(plaetze_);
+    }
+
+    // Appends field f of QSO i.
+    void haengean(Block& block, const QsoListe& qsos, int i, int f, Ansibytes& ansi) {
+        const std::string_view tag = eigenetags[static_cast<size_t>(f)];
+        if (f == call) return haengefeldan(block, tag, geschrieben(f, qsos.feld(i, f)), ansi);
+        const Wertvorrat::Kennung k = qsos.kennung(i, f);
+        Eintrag& e = tafel_[static_cast<size_t>(f)][k & (plaetze_ - 1)];
+        if (e.kennung == k) {
+            // All the entry's room at once: a copy of fixed length is a few
+            // moves, one of the entry's own length a call.
+            std::memcpy(block.mehr(sizeof e.bytes), e.bytes, sizeof e.bytes);
+            block.weniger(static_cast<qsizetype>(sizeof e.bytes) - e.laenge);
+            return;
+        }
+        const qsizetype vorher = block.groesse();
+        haengefeldan(block, tag, geschrieben(f, qsos.feld(i, f)), ansi);
+        const qsizetype n = block.groesse() - vorher;
+        if (n > static_cast<qsizetype>(sizeof e.bytes)) return;
+        e.kennung = k;
+        e.laenge = static_cast<quint8>(n);
+        std::memcpy(e.bytes, block.daten() + vorher, static_cast<size_t>(n));
+    }
+
+  private:
+    static constexpr int hoechstens = 8192;
+    struct Eintrag {
+        Wertvorrat::Kennung kennung = ~Wertvorrat::Kennung{0};
+        quint8 laenge = 0;
+        char bytes[59];
+    };
+    size_t plaetze_;
+    std::array<std::vector<Eintrag>, felder> tafel_;
+};
+
 // The list's fields and the record's tags are in the same order.
-void haengezeilean(Block& block, const QsoListe& qsos, int i, Ansibytes& ansi) {
-    for (int f = 0; f < felder; ++f)
-        haengefeldan(block, eigenetags[static_cast<size_t>(f)], geschrieben(f, qsos.feld(i, f)),
-                     ansi);
+void haengezeilean(Block& block, const QsoListe& qsos, int i, Feldbytes& felderbytes,
+                   Ansibytes& ansi) {
+    for (int f = 0; f < felder; ++f) felderbytes.haengean(block, qsos, i, f, ansi);
     constexpr std::string_view ende = "<EOR>\r\n";
     kopiere(block.mehr(static_cast<qsizetype>(ende.size())), ende);
 }
@@ -176,8 +233,9 @@ void schreibeqsos(const QsoListe& qsos, QIODevice& ziel, const QString& name) {
     // every write, which under the sanitizers costs a page mapping each time.
     Block block(qMin(blockgroesse, static_cast<qsizetype>(qsos.count()) * 128) + 4096);
     Ansibytes ansi;
+    Feldbytes felderbytes(qsos.count());
     for (int i = 0; i < qsos.count(); ++i) {
-        haengezeilean(block, qsos, i, ansi);
+        haengezeilean(block, qsos, i, felderbytes, ansi);
         if (block.groesse() >= blockgroesse) {
             schreibeblock(ziel, block, name);
             block.leere();

@@ -77,16 +77,20 @@ struct Wertnummer {
     bool unveraendert = false;
 };
 
-// Turns each record into a QSO and appends it.
-template <class C>
+// Turns each record into a QSO and appends it. abkuerzen false: no value is
+// shared and none takes the short way, as a plain reference for the tests.
+template <class C, bool abkuerzen = true>
 class Anhaenger {
   public:
     // utf8: as for the Abtaster.
     Anhaenger(QsoListe& qsos, const C* text, bool utf8 = false)
         : qsos_(qsos), vorrat_(qsos.vorrat()), t_(text), utf8_(utf8) {
         for (size_t f = 0; f < felder; ++f)
-            puffer_[f] = Wertpuffer<C, Wertnummer>(puffergroessen[f]);
+            puffer_[f] = Wertpuffer<C, Wertnummer>(abkuerzen ? puffergroessen[f] : 0);
     }
+
+    // The text the next records stand in, when it is read block by block.
+    void text(const C* t) { t_ = t; }
 
     // Whether every value read comes back unchanged when written.
     bool unveraendert() const { return unveraendert_; }
@@ -122,7 +126,8 @@ class Anhaenger {
     Wertnummer rechne(int feld, qsizetype a, qsizetype e) {
         // Call signs rarely repeat, so each is treated: the common ones the
         // short way, which gives what the long way would.
-        if (feld == call && nurgrossascii(t_ + a, e - a)) return {ascii(t_ + a, e - a), true};
+        if constexpr (abkuerzen)
+            if (feld == call && nurgrossascii(t_ + a, e - a)) return {ascii(t_ + a, e - a), true};
         qsizetype von = a;
         qsizetype bis = e;
         while (von < bis && code(t_[von]) <= 32) ++von;
@@ -131,7 +136,9 @@ class Anhaenger {
         QString text = roh;
         zeilenendenalsleer(text);
         text = gelesen(feld, std::move(text));
-        const bool gleich = von == a && bis == e && gleichteile(geschrieben(feld, text), roh);
+        const bool gleich = von == a && bis == e &&
+                            (abkuerzen ? gleichteile(geschrieben(feld, text), roh)
+                                       : zusammen(geschrieben(feld, text)) == roh);
         return {vorrat_.nimm(text), gleich};
     }
 

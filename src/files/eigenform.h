@@ -50,6 +50,9 @@ class Eigenform {
         stelle_ = ende;
     }
 
+    // The text read on from um on, which is its new first byte.
+    void verschiebe(qsizetype um) { stelle_ -= um; }
+
     void ende(qsizetype n) {
         if (stelle_ != n || erwartet_ != 0) nein();
     }

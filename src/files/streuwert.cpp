@@ -1,5 +1,7 @@
 #include "files/streuwert.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr quint64 p1 = 0x9E3779B185EBCA87ull;
@@ -33,22 +35,48 @@ quint64 wort32(const uchar* p) {
 
 }  // namespace
 
-// Four lanes of 64-bit multiply and rotate, folded at the end; the tail goes
-// in word by word and byte by byte.
 quint64 streuwert(QByteArrayView bytes) {
+    Streuwerter s;
+    s.dazu(bytes);
+    return s.wert();
+}
+
+// Four lanes of 64-bit multiply and rotate over every whole stripe of 32
+// bytes, folded at the end; the tail goes in word by word and byte by byte.
+Streuwerter::Streuwerter() : spur_{p1 + p2, p2, 0, 0 - p1} {}
+
+void Streuwerter::dazu(QByteArrayView bytes) {
     const auto* p = reinterpret_cast<const uchar*>(bytes.data());
     const auto* const ende = p + bytes.size();
+    if (p == ende) return;
+    gesamt_ += bytes.size();
+    if (restlaenge_ > 0) {
+        const qsizetype n = qMin<qsizetype>(32 - restlaenge_, ende - p);
+        std::memcpy(rest_ + restlaenge_, p, static_cast<size_t>(n));
+        restlaenge_ += n;
+        p += n;
+        if (restlaenge_ < 32) return;
+        for (int i = 0; i < 4; ++i) spur_[i] = runde(spur_[i], wort64(rest_ + 8 * i));
+        restlaenge_ = 0;
+    }
+    for (; ende - p >= 32; p += 32)
+        for (int i = 0; i < 4; ++i) spur_[i] = runde(spur_[i], wort64(p + 8 * i));
+    restlaenge_ = ende - p;
+    std::memcpy(rest_, p, static_cast<size_t>(restlaenge_));
+}
+
+quint64 Streuwerter::wert() const {
     quint64 summe;
-    if (bytes.size() >= 32) {
-        quint64 s[4] = {p1 + p2, p2, 0, 0 - p1};
-        for (; ende - p >= 32; p += 32)
-            for (int i = 0; i < 4; ++i) s[i] = runde(s[i], wort64(p + 8 * i));
+    if (gesamt_ >= 32) {
+        const quint64* s = spur_;
         summe = drehe(s[0], 1) + drehe(s[1], 7) + drehe(s[2], 12) + drehe(s[3], 18);
-        for (quint64 spur : s) summe = mische(summe, spur);
+        for (int i = 0; i < 4; ++i) summe = mische(summe, s[i]);
     } else {
         summe = p5;
     }
-    summe += static_cast<quint64>(bytes.size());
+    summe += static_cast<quint64>(gesamt_);
+    const uchar* p = rest_;
+    const uchar* const ende = rest_ + restlaenge_;
     for (; ende - p >= 8; p += 8) summe = drehe(summe ^ runde(0, wort64(p)), 27) * p1 + p4;
     if (ende - p >= 4) {
         summe = drehe(summe ^ (wort32(p) * p1), 23) * p2 + p3;

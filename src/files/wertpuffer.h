@@ -3,14 +3,16 @@
 // Values that repeat through a log (bands, modes, dates, times, districts,
 // places) are decoded and treated once and then shared by every QSO that
 // holds them: that saves the time of the treatment and the memory of a copy
-// per QSO. The keys point into the text being read, so a puffer lives no
-// longer than one read. It holds at most a fixed number of values, so a
-// file of all different values costs no more than one without the puffer.
+// per QSO. A key is kept as its own bytes, so that the puffer outlives the
+// block of the file it was first seen in. It holds at most a fixed number of
+// values, so a file of all different values costs no more than one without
+// the puffer.
 
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace adif {
@@ -34,15 +36,24 @@ class Wertpuffer {
         if (eintraege_.size() >= hoechstens_) return letzter_ = std::move(w);
         if (eintraege_.size() * 2 >= plaetze_.size()) wachse();
         freierplatz(s.hash) = static_cast<quint32>(eintraege_.size() + 1);
-        eintraege_.push_back(Eintrag{s, std::move(w)});
-        return eintraege_.back().wert;
+        eintraege_.push_back(Eintrag{s, std::move(w), nullptr});
+        Eintrag& e = eintraege_.back();
+        // A short key is whole in its packed numbers; a long one keeps a
+        // copy of its bytes.
+        if (s.laenge > Schluessel::kopfbytes) {
+            e.eigen.reset(new unsigned char[s.laenge]);
+            std::memcpy(e.eigen.get(), s.bytes, s.laenge);
+            e.schluessel.bytes = e.eigen.get();
+        }
+        return e.wert;
     }
 
   private:
     // A key's bytes, packed into two numbers: a key of up to 16 bytes whole,
     // so that a lookup compares two numbers and never reaches back to where
     // the value first stood in the text, far behind and long out of the
-    // cache; a longer one by its first 16 bytes, the rest read in the text.
+    // cache; a longer one by its first 16 bytes, the rest compared byte by
+    // byte.
     struct Schluessel {
         Schluessel() = default;
         Schluessel(const C* roh, qsizetype n)
@@ -119,6 +130,7 @@ class Wertpuffer {
     struct Eintrag {
         Schluessel schluessel;
         W wert;
+        std::unique_ptr<unsigned char[]> eigen;
     };
 
     // The slots hold the number of an entry (0: free) and nothing else, so

@@ -29,6 +29,9 @@ int oeffnezumschreiben(const QString& datei, Dateiart& art);
 // A read that a signal interrupts is read again.
 qint64 lies(int fd, char* ziel, qint64 platz);
 
+// As lies, from byte stelle of the file on, whatever was read before.
+qint64 liesab(int fd, char* ziel, qint64 platz, qint64 stelle);
+
 void schliesse(int fd);
 
 }  // namespace plattform

@@ -72,6 +72,13 @@ qint64 lies(int fd, char* ziel, qint64 platz) {
     }
 }
 
+qint64 liesab(int fd, char* ziel, qint64 platz, qint64 stelle) {
+    for (;;) {
+        const ssize_t r = ::pread(fd, ziel, static_cast<size_t>(platz), static_cast<off_t>(stelle));
+        if (r >= 0 || errno != EINTR) return r;
+    }
+}
+
 void schliesse(int fd) {
     ::close(fd);
 }

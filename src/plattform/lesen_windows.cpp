@@ -76,6 +76,19 @@ qint64 lies(int fd, char* ziel, qint64 platz) {
     return setzeerrno(), -1;
 }
 
+// A synchronous handle reads at the offset that the OVERLAPPED names.
+qint64 liesab(int fd, char* ziel, qint64 platz, qint64 stelle) {
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    OVERLAPPED ab{};
+    ab.Offset = static_cast<DWORD>(stelle);
+    ab.OffsetHigh = static_cast<DWORD>(stelle >> 32);
+    DWORD gelesen = 0;
+    const DWORD hoechstens = static_cast<DWORD>(qMin<qint64>(platz, qint64(1) << 30));
+    if (ReadFile(h, ziel, hoechstens, &gelesen, &ab)) return gelesen;
+    if (GetLastError() == ERROR_HANDLE_EOF) return 0;
+    return setzeerrno(), -1;
+}
+
 void schliesse(int fd) {
     _close(fd);
 }

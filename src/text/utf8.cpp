@@ -65,17 +65,22 @@ bool hatbom(QByteArrayView bytes) {
 }
 
 bool mitmehrbyte(QByteArrayView bytes, bool offen) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    Mehrbytezaehler z;
+    z.zaehle(bytes, true, offen);
+    return z.ja();
+}
+
+qsizetype Mehrbytezaehler::zaehle(QByteArrayView bytes, bool letzte, bool offen) {
+    const auto* const a = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* p = a;
     const auto* const e = p + bytes.size();
-    qsizetype mehrbyte = 0;
-    qsizetype fremd = 0;
     while (p < e) {
         if (e - p >= 8 && nuraszii(p)) {
             p += 8;
             continue;
         }
         const int n = sequenz(p, e);
-        if (n < 0 && offen) break;
+        if (n < 0 && (offen || !letzte)) break;
         if (n > 1) {
             ++mehrbyte;
             p += n;
@@ -84,7 +89,7 @@ bool mitmehrbyte(QByteArrayView bytes, bool offen) {
             ++p;
         }
     }
-    return mehrbyte > fremd;
+    return p - a;
 }
 
 qsizetype nacheinheiten(const char* bytes, qsizetype von, qsizetype bis, qsizetype n) {

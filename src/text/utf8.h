@@ -15,6 +15,16 @@ bool hatbom(QByteArrayView bytes);
 // so a sequence cut at their end counts as neither.
 bool mitmehrbyte(QByteArrayView bytes, bool offen = false);
 
+// The same judgement over bytes that come in pieces.
+struct Mehrbytezaehler {
+    qsizetype mehrbyte = 0;
+    qsizetype fremd = 0;
+    // Counts the piece and says how many of its bytes it took: a sequence
+    // cut at its end waits for the next piece, unless this is the last.
+    qsizetype zaehle(QByteArrayView bytes, bool letzte, bool offen);
+    bool ja() const { return mehrbyte > fremd; }
+};
+
 // The text of UTF-8 bytes; a byte that begins no valid sequence stands for
 // its code page character, so that no byte of the file is lost.
 QString dekodiert(QByteArrayView bytes);

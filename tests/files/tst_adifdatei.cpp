@@ -202,6 +202,32 @@ class TestAdifDatei : public QObject {
         QCOMPARE(geschrieben(qsos), einzeln);
     }
 
+    // More different values than the writer keeps made, so that they take
+    // each other's places and come back; values too long to be kept; each
+    // field's values numbered apart. Written whole as one by one.
+    void vielewerteganzwieeinzeln() {
+        QsoListe qsos;
+        QByteArray einzeln;
+        for (int i = 0; i < 12000; ++i) {
+            const int k = (i * 7919) % 9001;
+            const QString ort = k % 13 == 0   ? QStringLiteral("Öhringen %1").arg(k)
+                                : k % 17 == 0 ? QString(60, u'x') + QString::number(k)
+                                              : QStringLiteral("Ort %1").arg(k);
+            const Felder f{QStringLiteral("DL%1A").arg(i % 500),
+                           QStringLiteral("K%1").arg(k % 400, 2, 10, QChar(u'0')),
+                           ort,
+                           QStringLiteral("%1.02.2023").arg(1 + k % 28, 2, 10, QChar(u'0')),
+                           QStringLiteral("12:%1").arg(k % 60, 2, 10, QChar(u'0')),
+                           i % 2 ? QStringLiteral("20 m") : QStringLiteral("Ort %1").arg(k),
+                           QStringLiteral("SSB")};
+            qsos.append(f);
+            QsoListe eins;
+            eins.append(f);
+            einzeln += geschrieben(eins);
+        }
+        QCOMPARE(geschrieben(qsos), einzeln);
+    }
+
     void leererlogleeredatei() {
         QTemporaryDir ordner;
         QVERIFY(QDir::setCurrent(ordner.path()));

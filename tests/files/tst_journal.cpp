@@ -318,6 +318,32 @@ class TestJournal : public QObject {
             }
         }
     }
+
+    // A journal on the disk keeps the hash of its log: the value of given
+    // bytes never changes, whether they come whole or in pieces of any size.
+    void streuwertfest_data() {
+        QTest::addColumn<int>("laenge");
+        QTest::addColumn<quint64>("wert");
+        QTest::newRow("leer") << 0 << quint64(0xEF46DB3751D8E999ull);
+        QTest::newRow("5") << 5 << quint64(0x8DFBDFE265538433ull);
+        QTest::newRow("31") << 31 << quint64(0xA626C1D75363AC29ull);
+        QTest::newRow("32") << 32 << quint64(0x831D1572EC471D8Cull);
+        QTest::newRow("33") << 33 << quint64(0x21ECB046A022EDD0ull);
+        QTest::newRow("100") << 100 << quint64(0xA57D6DB0E7E8E8BDull);
+    }
+    void streuwertfest() {
+        QFETCH(int, laenge);
+        QFETCH(quint64, wert);
+        QByteArray bytes;
+        for (int i = 0; i < laenge; ++i) bytes.append(char('A' + (i * 7) % 26));
+        QCOMPARE(streuwert(bytes), wert);
+        for (const qsizetype stueck : {1, 3, 8, 31, 33}) {
+            Streuwerter s;
+            for (qsizetype von = 0; von < bytes.size(); von += stueck)
+                s.dazu(QByteArrayView(bytes).sliced(von, qMin(stueck, bytes.size() - von)));
+            QCOMPARE(s.wert(), wert);
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestJournal)

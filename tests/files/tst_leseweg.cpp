@@ -1,9 +1,12 @@
 #include "files/adifdatei.h"
+#include "files/streuwert.h"
 #include "fremdlogs.h"
 #include "logproben.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
+#include <vector>
 
 namespace {
 
@@ -17,15 +20,34 @@ QStringList alstexte(const QsoListe& qsos) {
     return t;
 }
 
-// Both ways over the same bytes, whole and broken off at every place given.
-void vergleiche(const QByteArray& bytes) {
+// The fast way reads in blocks. Whole bytes are read in blocks of every size
+// up to theirs, so that the first block ends at every place once; broken
+// off, in a few sizes, one that a rest bigger than its block makes grow.
+void vergleiche(const QByteArray& bytes, bool jedegroesse) {
+    std::vector<qsizetype> bloecke = {1, 2, 3, 7, 64, leseblock};
+    if (jedegroesse)
+        for (qsizetype b = 4; b <= qMin<qsizetype>(bytes.size(), 400); ++b) bloecke.push_back(b);
     for (const bool vollstaendig : {true, false}) {
-        QsoListe schnell;
-        QsoListe allgemein;
-        const Logstand a = ladeqsos(schnell, bytes, vollstaendig, Leseweg::schnell);
-        const Logstand b = ladeqsos(allgemein, bytes, vollstaendig, Leseweg::allgemein);
-        QCOMPARE(alstexte(schnell), alstexte(allgemein));
-        QCOMPARE(a.eigeneform, b.eigeneform);
+        QsoListe bezug;
+        const Logstand b = ladeqsos(bezug, bytes, vollstaendig, Leseweg::ohneabkuerzung);
+        // Both ways, whole and in blocks, are held against the reference
+        // that takes none of their shortcuts in the scanner and the values.
+        for (const Leseweg weg : {Leseweg::schnell, Leseweg::allgemein}) {
+            QsoListe qsos;
+            const Logstand a = ladeqsos(qsos, bytes, vollstaendig, weg);
+            QCOMPARE(alstexte(qsos), alstexte(bezug));
+            QCOMPARE(a.eigeneform, b.eigeneform);
+        }
+        for (const qsizetype block : bloecke) {
+            const auto melde = qScopeGuard([&] {
+                if (QTest::currentTestFailed())
+                    qWarning("in Blöcken von %lld Bytes", qlonglong(block));
+            });
+            QsoListe qsos;
+            const Logstand a = ladeqsos(qsos, bytes, vollstaendig, block);
+            QCOMPARE(alstexte(qsos), alstexte(bezug));
+            QCOMPARE(a.eigeneform, b.eigeneform);
+        }
     }
 }
 
@@ -43,7 +65,8 @@ class TestLeseweg : public QObject {
     // Every shape the fast way treats apart: our own records, whose bytes may
     // also be UTF-8; a file that stops being ours only late; UTF-8 lengths in
     // bytes and in characters, cut inside a surrogate pair or running into
-    // the next tag; stray bytes; byte-order marks; a file without "<EOR>".
+    // the next tag; stray bytes; byte-order marks; a file without "<EOR>";
+    // names that begin as ours and go on; call signs in small letters.
     void gleichWieAllgemein_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray eigen = geschrieben(ein("Münster")) + geschrieben(ein("Köln", "DK2AB"));
@@ -78,6 +101,31 @@ class TestLeseweg : public QObject {
             << QByteArray("<CALL:6>DL1ABC <QTH:7>K\xC3\xB6ln\n<CALL:5>OK1AA <QTH:6>Br\xC3\xBCnn\n");
         QTest::newRow("ohne EOR, Code") << QByteArray("<CALL:6>DL1ABC <QTH:4>K\xF6ln\n");
         QTest::newRow("leer") << QByteArray();
+        QTest::newRow("Namen, die wie unsere beginnen") << QByteArray(
+            "<CALLSIGN:6>DL1ABC <CALL:5>OK1AA <LDK_NR:3>K01 <LDK:3>K02 <QTH:4>Bonn <EOR>\r\n"
+            "<CALL:5>OK1AA <LDK:3>K03 <QTH:4>Bonn <QSO_DATEX:8>20230101 <EORX> <EOR>\r\n");
+        QTest::newRow("Rufzeichen klein, eigene Form") << geschrieben(ein("Bonn", "dl1abc"));
+        QTest::newRow("Kopf und Satz länger als die kleinen Blöcke") << QByteArray(
+            "Kopf " + QByteArray(300, '-') + "\n<PROGRAMID:4>Test<EOH>\n<CALL:6>DL1ABC " +
+            QByteArray(200, ' ') + "<QTH:4>Bonn<EOR>\n" + geschrieben(ein("Köln")));
+        // A value by its length that holds "<EOR>" and another "<": a block
+        // that ends inside it must not take that "<EOR>" for a tag.
+        QTest::newRow("<EOR> in einem Wert nach Länge, Code") << QByteArray(
+            "<CALL:5>OK1AA <COMMENT:10>ab<EOR>c<d <QTH:4>Bonn <EOR>\r\n"
+            "<CALL:5>DL1AB <EOR>\r\n");
+        QTest::newRow("<EOR> in einem Wert nach Länge, UTF-8") << QByteArray(
+            "<CALL:5>OK1AA <COMMENT:10>\xC3\xA4\xC3\xA9<EOR>c<d <QTH:4>K\xC3\xB6ln "
+            "<EOR>\n<CALL:5>DL1AB <EOR>\n");
+        // Whether a file reads as UTF-8 turns on one sequence more or less
+        // than stray bytes, and the reader counts them in blocks, with
+        // sequences cut between two.
+        QTest::newRow("UTF-8 knapp mehr Folgen als fremde Bytes") << QByteArray(
+            "<CALL:5>OK1AA <QTH:12>\xC3\xA4\xFF\xE2\x82\xAC"
+            "a\xFF\xF0\x9F\x98\x80 <EOR>\r\n");
+        QTest::newRow("UTF-8 gleich viele Folgen und fremde Bytes") << QByteArray(
+            "<CALL:5>OK1AA <QTH:13>\xC3\xA4\xFF\xE2\x82\xAC\xFF\xF0\x9F\x98\x80\x80 <EOR>\r\n");
+        QTest::newRow("Rufzeichen gemischt, fremd")
+            << QByteArray("<call:6>Dl1aBC <qth:4>Bonn <eor>\r\n<call:5>ok1aa <eor>\r\n");
         for (const Fremdlog& f : fremdlogs) {
             QFile datei(testdatei(f.datei));
             QVERIFY2(datei.open(QIODevice::ReadOnly), f.datei);
@@ -86,12 +134,46 @@ class TestLeseweg : public QObject {
     }
     void gleichWieAllgemein() {
         QFETCH(QByteArray, bytes);
-        vergleiche(bytes);
+        vergleiche(bytes, true);
+        if (QTest::currentTestFailed()) return;
         // Broken off anywhere, including inside a sequence of UTF-8 bytes.
         for (qsizetype n = 0; n < bytes.size(); n += qMax<qsizetype>(1, bytes.size() / 61)) {
-            vergleiche(bytes.left(n));
+            vergleiche(bytes.left(n), false);
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("nach %1 Bytes").arg(n)));
+        }
+    }
+
+    // A file bigger than a block of the reader, our own records and then
+    // another program's: read from the disk as from its bytes, with the hash
+    // of all of them.
+    void dateiInBloecken() {
+        QsoListe viele;
+        for (int i = 0; viele.count() < 40000; ++i)
+            viele.append(
+                {QStringLiteral("DL%1ABC").arg(i % 977), "K01",
+                 i % 3 ? QStringLiteral("Münster") : QStringLiteral("Bad Homburg Vor Der Höhe"),
+                 "01.02.2023", "12:34", "20 m", "SSB"});
+        for (const QByteArray& fremd :
+             {QByteArray(), QByteArray("<call:5>OK1AA <qth:7>Plze\xC5\x88 <eor>\r\n")}) {
+            const QByteArray bytes = geschrieben(viele) + fremd;
+            QVERIFY(bytes.size() > leseblock);
+            Arbeitsordner ordner;
+            QVERIFY(ordner.gut());
+            QFile datei(QStringLiteral("LDK.ADI"));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(bytes), bytes.size());
+            datei.close();
+            QsoListe gelesen;
+            const Logstand s = ladeqsos(gelesen, QStringLiteral("LDK.ADI"));
+            QsoListe bezug;
+            const Logstand b = ladeqsos(bezug, bytes, true, Leseweg::ohneabkuerzung);
+            QCOMPARE(gelesen.count(), bezug.count());
+            QCOMPARE(alstexte(gelesen), alstexte(bezug));
+            QCOMPARE(s.eigeneform, b.eigeneform);
+            QCOMPARE(s.eigeneform, fremd.isEmpty());
+            QCOMPARE(s.streuwert, streuwert(bytes));
+            QVERIFY(s.vollstaendig);
         }
     }
 };

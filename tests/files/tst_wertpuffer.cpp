@@ -78,6 +78,30 @@ class TestWertpuffer : public QObject {
             }
         QCOMPARE(gerechnet, 100 + zweiterunde);
     }
+
+    // The reader hands keys in a block of the file that the next block
+    // overwrites: what the puffer keeps stays right after that.
+    void schluesselUeberlebtDenBlock() {
+        Wertpuffer<char> puffer(100);
+        int gerechnet = 0;
+        std::vector<std::string> schluessel;
+        for (const size_t laenge : {5, 16, 17, 24, 40})
+            schluessel.push_back(std::string(laenge - 1, 'a') + 'z');
+        std::string block;
+        for (const auto& s : schluessel) {
+            block = s;
+            hole(puffer, block, gerechnet);
+            block.assign(block.size(), 'b');
+        }
+        QCOMPARE(gerechnet, 5);
+        for (const auto& s : schluessel) {
+            QCOMPARE(hole(puffer, s, gerechnet), QString::fromStdString(s) + u'*');
+            const std::string ueberschrieben(s.size(), 'b');
+            QCOMPARE(hole(puffer, ueberschrieben, gerechnet),
+                     QString::fromStdString(ueberschrieben) + u'*');
+        }
+        QCOMPARE(gerechnet, 10);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestWertpuffer)
