@@ -1,5 +1,6 @@
 #include "fenster_treiber.h"
 
+#include "fensterweg.h"
 #include "files/logsitzung.h"
 #include "hauptteile.h"
 #include "ui/haupt.h"
@@ -185,6 +186,7 @@ void Fenstertreiber::beantwortet() {
 }
 
 void Fenstertreiber::schliesse() {
+    meldeweg(form_->winId());
     std::printf("%sqsos=%d schliessen_epoche_us=%lld\n", ausgabe_.c_str(), form_->sitzung().count(),
                 epoche_us());
     std::fflush(stdout);

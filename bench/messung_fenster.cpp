@@ -107,7 +107,7 @@ int messeneuaufbau(int argc, char** argv) {
     const Logstand stand = ladeqsos(qsos, datei);
     QStringList kreise;
     for (int i = 0; i < wiederholungen; ++i) kreise << QStringLiteral("ZZ%1;Neu").arg(i);
-    sitzung.beginne(kreise, std::move(qsos), stand);
+    sitzung.beginne(Kreisliste(kreise), std::move(qsos), stand);
     TForm1 form(sitzung);
     const Hauptteile t(form);
     form.aktualisieren(QString());

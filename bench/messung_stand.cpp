@@ -2,7 +2,7 @@
 #include "fensterlauf.h"
 #include "files/adifdatei.h"
 #include "files/logsitzung.h"
-#include "log/stand.h"
+#include "log/standtexte.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
@@ -44,7 +44,7 @@ Fensterlauf::Fensterlauf(int& argc, char** argv, const QString& datei, int kreis
     QsoListe qsos;
     const Logstand stand = ladeqsos(qsos, datei);
     QStringList liste = kreisliste(qsos, kreise);
-    sitzung.beginne(std::move(liste), std::move(qsos), stand);
+    sitzung.beginne(Kreisliste(liste), std::move(qsos), stand);
     form.aktualisieren(QString());
 }
 
@@ -77,12 +77,13 @@ int messestand(int argc, char** argv) {
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = fenster.lsumme->text().section(u'\n', 0, 0);
         } else {
-            const Stand stand = rechnestand(sitzung.qsos(), sitzung.ldkliste(), baender(), modes());
+            Stand stand(sitzung.ldkliste(), baender(), modes());
+            stand.nimm(sitzung.qsos());
             zeiten.push_back(ms(start, Uhrzeit::now()));
             summe = summentext(stand);
         }
     }
     std::printf("stand_ms=%.3f qsos=%d kreise=%lld summe=\"%s\"\n", median(zeiten), sitzung.count(),
-                static_cast<long long>(sitzung.ldkliste().size()), summe.toUtf8().constData());
+                static_cast<long long>(sitzung.ldkliste().zeilen()), summe.toUtf8().constData());
     return 0;
 }

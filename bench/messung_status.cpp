@@ -10,6 +10,7 @@
 #include "files/logsitzung.h"
 #include "hauptteile.h"
 #include "log/kreisindex.h"
+#include "log/kreisliste.h"
 #include "messung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
@@ -30,10 +31,10 @@ struct Taste {
 
 // Every code of the list typed key by key, and one that is in no list,
 // while band and mode go through the form's items, "-" included.
-std::vector<Taste> tasten(const QStringList& liste) {
+std::vector<Taste> tasten(const Kreisliste& liste) {
     std::vector<Taste> t;
     QStringList codes;
-    for (const QString& zeile : liste) codes.append(zeile.section(u';', 0, 0));
+    for (int n = 0; n < liste.anzahl(); ++n) codes.append(liste.code(n).toString());
     codes.append(QStringLiteral("XX99"));
     for (qsizetype c = 0; c < codes.size(); ++c) {
         const QString& band = baender().at(c % baender().size());
@@ -55,7 +56,7 @@ int messestatus(const QStringList& argumente) {
     const int mal = argumente.value(2, QStringLiteral("20")).toInt();
     QsoListe qsos;
     ladeqsos(qsos, argumente.at(1));
-    const QStringList liste = kreisliste(qsos, 400);
+    const Kreisliste liste(kreisliste(qsos, 400));
     Kreisindex index(qsos);
     const auto von = Uhrzeit::now();
     index.baue();
@@ -70,7 +71,7 @@ int messestatus(const QStringList& argumente) {
     });
     // Each change as the list tells it; a removal that takes the first QSO
     // of a pair makes the index look for the next one.
-    const QString code = liste.first().section(u';', 0, 0);
+    const QString code = liste.code(0).toString();
     const Zeiten neu = miss(mal, [&](int i) {
         qsos.append(neues(i, code));
         index.aendere({Aenderung::neu, qsos.count() - 1, qsos.read(qsos.count() - 1), {}});

@@ -42,17 +42,20 @@ QString einheitlich(const QString& text) {
     return s;
 }
 
-// Each line's code is looked up; a list of many lines is checked at its
-// first lines only, since every look-up walks the whole list.
-constexpr qsizetype nachgeschlagen = 64;
-
-void pruefecodes(const QStringList& zeilen) {
-    for (qsizetype i = 0; i < qMin(zeilen.size(), nachgeschlagen); ++i) {
-        const qsizetype semikolon = zeilen[i].indexOf(u';');
-        if (semikolon <= 0) continue;
-        const QString code = zeilen[i].left(semikolon);
-        pruefe(ldkbekannt(zeilen, code), "Code einer Zeile nicht gefunden", zeige(code));
+// Each line's code is known, and its district is the first line with it.
+void pruefecodes(const QStringList& zeilen, const Kreisliste& liste) {
+    pruefe(liste.zeilen() == zeilen.size(), "Zeilen verloren", zeige(zeilen.join(u'\n')));
+    int kreise = 0;
+    for (const QString& zeile : zeilen) {
+        const qsizetype semikolon = zeile.indexOf(u';');
+        const QString code = zeile.left(qMax<qsizetype>(semikolon, 0));
+        pruefe(ldkbekannt(liste, code), "Code einer Zeile nicht gefunden", zeige(code));
+        if (code.isEmpty() || liste.nummer(code) != kreise) continue;
+        const QStringView name = QStringView(zeile).sliced(semikolon + 1);
+        pruefe(name.startsWith(liste.name(kreise)), "Name nicht der Zeile", zeige(zeile));
+        ++kreise;
     }
+    pruefe(kreise == liste.anzahl(), "Kreise ohne Zeile", zeige(zeilen.join(u'\n')));
 }
 
 }  // namespace
@@ -73,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
            zeige(text));
     pruefe(zeilen.isEmpty() == text.isEmpty(), "Zeilen ohne Text oder Text ohne Zeilen",
            zeige(text));
-    pruefecodes(zeilen);
+    pruefecodes(zeilen, ldkliste(datei));
     return 0;
 }

@@ -30,6 +30,10 @@ Programmende::Programmende(TForm1& form, Logsitzung& sitzung) : form_(form), sit
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Programmende::beenden);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Programmende::sitzungssicherung);
     connect(&rohr_, &Signalrohr::empfangen, this, [this] {
+        // An end under way goes on as it began: the log is written once.
+        if (erledigt_) return;
+        // Off the screen first: nobody waits for the rewrite to watch it.
+        form_.hide();
         ohneanzeige();
         QCoreApplication::quit();
     });
@@ -50,8 +54,15 @@ void Programmende::wacheueberexit() {
 bool Programmende::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == qApp && ereignis->type() == QEvent::Quit && !fenstergeschlossen_)
         vonaussen_ = true;
-    if (objekt == &form_ && ereignis->type() == QEvent::Close && !vonaussen_)
-        fenstergeschlossen_ = true;
+    if (objekt == &form_ && ereignis->type() == QEvent::Close) {
+        // Closed once more while the end runs, from a box of the end: the
+        // window stays hidden and the end goes on as it began.
+        if (erledigt_) {
+            ereignis->ignore();
+            return true;
+        }
+        if (!vonaussen_) fenstergeschlossen_ = true;
+    }
     return QObject::eventFilter(objekt, ereignis);
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 // The check's code; when it is not 0, nothing has changed.
-int speichere(Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
+int speichere(Eingabestand& e, Logbuch& log, const Kreisliste& ldkliste) {
     const int code = pruefefelder(e.schnappschuss, e.B1, log.qsos(), ldkliste);
     if (code != 0) return code;
     const Felder gespeichert = wiegeschrieben(e.schnappschuss);
@@ -24,7 +24,7 @@ int speichere(Eingabestand& e, Logbuch& log, const QStringList& ldkliste) {
 }  // namespace
 
 Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Logbuch& log,
-                  const QStringList& ldkliste) {
+                  const Kreisliste& ldkliste) {
     e.B1 = B1;
     e.schnappschuss = getippt;
     Bild bild;
@@ -41,26 +41,26 @@ Bild aktualisiere(Eingabestand& e, const QString& B1, const Felder& getippt, Log
 }
 
 Bild klickb1(Eingabestand& e, const QString& knopf, const Felder& getippt, Logbuch& log,
-             const QStringList& ldkliste) {
+             const Kreisliste& ldkliste) {
     e.modus = modusnachb1(e.modus);
     return aktualisiere(e, knopf, getippt, log, ldkliste);
 }
 
 Bild klicksuchen(Eingabestand& e, const QString& knopf, const Felder& getippt, Logbuch& log,
-                 const QStringList& ldkliste) {
+                 const Kreisliste& ldkliste) {
     e.modus = Modus::suchen;
     return aktualisiere(e, knopf, getippt, log, ldkliste);
 }
 
 Bild klickaendern(Eingabestand& e, int qsonummer, const Felder& getippt, Logbuch& log,
-                  const QStringList& ldkliste) {
+                  const Kreisliste& ldkliste) {
     e.qsonummer = qsonummer;
     e.modus = Modus::aendern;
     return aktualisiere(e, QString(), getippt, log, ldkliste);
 }
 
 Bild klickloeschen(Eingabestand& e, int qsonummer, const Felder& getippt, Logbuch& log,
-                   const QStringList& ldkliste) {
+                   const Kreisliste& ldkliste) {
     e.qsonummer = qsonummer;
     e.modus = Modus::loeschen;
     return aktualisiere(e, QString(), getippt, log, ldkliste);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class Kreisliste;
 class Logbuch;
 
 // One rebuild of the entry area, apart from any window: what a click on one
@@ -32,19 +33,19 @@ struct Bild {
 // one overwritten under "OK"), deletes the chosen QSO in the delete mode,
 // and lists the log or the search result.
 Bild aktualisiere(Eingabestand& eingabe, const QString& B1, const Felder& getippt, Logbuch& log,
-                  const QStringList& ldkliste);
+                  const Kreisliste& ldkliste);
 
 // The clicks of the entry area: each sets the mode (and the chosen QSO)
 // and rebuilds. knopf is the main button's caption at the click.
 Bild klickb1(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, Logbuch& log,
-             const QStringList& ldkliste);
+             const Kreisliste& ldkliste);
 Bild klicksuchen(Eingabestand& eingabe, const QString& knopf, const Felder& getippt, Logbuch& log,
-                 const QStringList& ldkliste);
+                 const Kreisliste& ldkliste);
 // qsonummer: a list index that the caller has checked against the log.
 Bild klickaendern(Eingabestand& eingabe, int qsonummer, const Felder& getippt, Logbuch& log,
-                  const QStringList& ldkliste);
+                  const Kreisliste& ldkliste);
 Bild klickloeschen(Eingabestand& eingabe, int qsonummer, const Felder& getippt, Logbuch& log,
-                   const QStringList& ldkliste);
+                   const Kreisliste& ldkliste);
 
 // Date, band and mode of the QSO saved last in this run, for the next QSO of
 // a contest; the other fields stay empty. None before the first save, and

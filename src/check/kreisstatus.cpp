@@ -85,10 +85,10 @@ Kreisstatus wiederholung(const QString& code, const Kreispaar& paar, const QsoLi
 }  // namespace
 
 Kreisstatus kreisstatus(const QString& code, const QString& band, const QString& mode,
-                        const QStringList& ldkliste, const Kreisindex& index,
+                        const Kreisliste& ldkliste, const Kreisindex& index,
                         const Passtpruefung& passt) {
     if (code.isEmpty()) return {};
-    if (ldkliste.isEmpty()) return {QStringLiteral("Keine Kreisliste geladen")};
+    if (ldkliste.zeilen() == 0) return {QStringLiteral("Keine Kreisliste geladen")};
     if (!ldkbekannt(ldkliste, code)) return {code + QStringLiteral(": nicht in der Kreisliste")};
     const std::vector<Kreispaar>& paare = index.paare(code);
     if (paare.empty()) return {code + QStringLiteral(": neuer Kreis"), Statusart::neu};

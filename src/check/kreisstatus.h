@@ -5,6 +5,7 @@
 #include <functional>
 
 class Kreisindex;
+class Kreisliste;
 
 // What a QSO with the typed district, band and mode would bring to the
 // award, told while the entry is typed. It only informs: the check alone
@@ -27,5 +28,5 @@ using Passtpruefung = std::function<bool(const QString&)>;
 
 // band and mode as the form shows them: empty or "-" is not chosen yet.
 Kreisstatus kreisstatus(const QString& code, const QString& band, const QString& mode,
-                        const QStringList& ldkliste, const Kreisindex& index,
+                        const Kreisliste& ldkliste, const Kreisindex& index,
                         const Passtpruefung& passt = {});

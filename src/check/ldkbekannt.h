@@ -1,8 +1,11 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "log/kreisliste.h"
+
+#include <QStringView>
 
 // Whether a line of the district list has this code: the text before its
 // first ";".
-bool ldkbekannt(const QStringList& zeilen, const QString& code);
+inline bool ldkbekannt(const Kreisliste& liste, QStringView code) {
+    return liste.bekannt(code);
+}

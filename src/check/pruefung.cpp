@@ -78,7 +78,7 @@ const Pruefmeldung* pruefmeldung(int code) {
 }
 
 int pruefefelder(const Felder& eingabe, const QString& B1, const QsoListe& qsos,
-                 const QStringList& ldkliste) {
+                 const Kreisliste& ldkliste) {
     // A change confirmed with "OK" is stored as typed.
     if (B1 == u"OK") return 0;
     if (const int code = leercode(eingabe)) return code;
@@ -91,6 +91,6 @@ int pruefefelder(const Felder& eingabe, const QString& B1, const QsoListe& qsos,
 
 int pruefeqso(const QString& call, const QString& ldk, const QString& datum, const QString& zeit,
               const QString& band, const QString& mode, const QString& standort, const QString& B1,
-              const QsoListe& qsos, const QStringList& ldkliste) {
+              const QsoListe& qsos, const Kreisliste& ldkliste) {
     return pruefefelder({call, ldk, standort, datum, zeit, band, mode}, B1, qsos, ldkliste);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class Kreisliste;
 class QsoListe;
 
 // The entry fields that a check result points to, numbered as their fields.
@@ -22,8 +23,8 @@ const Pruefmeldung* pruefmeldung(int code);
 
 // 0 when the entry may be stored, else the code of the first failed test.
 int pruefefelder(const Felder& eingabe, const QString& B1, const QsoListe& qsos,
-                 const QStringList& ldkliste);
+                 const Kreisliste& ldkliste);
 // The same with the fields one by one.
 int pruefeqso(const QString& call, const QString& ldk, const QString& datum, const QString& zeit,
               const QString& band, const QString& mode, const QString& standort, const QString& B1,
-              const QsoListe& qsos, const QStringList& ldkliste);
+              const QsoListe& qsos, const Kreisliste& ldkliste);

@@ -25,28 +25,41 @@ QString dekodiert(QByteArrayView bytes) {
     return codepage::ausansi(bytes);
 }
 
-}  // namespace
-
-QStringList ldkzeilen(QByteArrayView bytes) {
-    const QString text = dekodiert(bytes);
-    QStringList zeilen;
+// Each line of the text without its line end, to f.
+template <class F>
+void fuerjedezeile(const QString& text, F&& f) {
     qsizetype anfang = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c != u'\r' && c != u'\n') continue;
-        zeilen.append(text.mid(anfang, i - anfang));
+        f(QStringView(text).sliced(anfang, i - anfang));
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
         anfang = i + 1;
     }
     // A break after the last line adds no empty line.
-    if (anfang < text.size()) zeilen.append(text.mid(anfang));
+    if (anfang < text.size()) f(QStringView(text).sliced(anfang));
+}
+
+}  // namespace
+
+QStringList ldkzeilen(QByteArrayView bytes) {
+    QStringList zeilen;
+    fuerjedezeile(dekodiert(bytes), [&](QStringView zeile) { zeilen.append(zeile.toString()); });
     return zeilen;
 }
 
-QStringList ladeldkliste(const QString& datei) {
+Kreisliste ldkliste(QByteArrayView bytes) {
+    Kreisliste liste;
+    fuerjedezeile(dekodiert(bytes), [&](QStringView zeile) { liste.nimm(zeile); });
+    // On the reading's thread, so that the award window need not sort.
+    liste.ordne();
+    return liste;
+}
+
+Kreisliste ladeldkliste(const QString& datei) {
     const Deskriptor halter(oeffnezumlesen(datei));
     const Gelesen g =
         liesganz(halter.fd(), Dateistand::vondeskriptor(halter.fd()).groesse, listengrenze);
     wirflesefehler(g.fehler, datei, listengrenze);
-    return ldkzeilen(g.puffer.bytes());
+    return ldkliste(g.puffer.bytes());
 }

@@ -40,7 +40,7 @@ Logsitzung::~Logsitzung() = default;
 
 std::vector<Meldung> Logsitzung::starte(Startlesung& lesung) {
     std::vector<Meldung> meldungen;
-    QStringList ldk;
+    Kreisliste ldk;
     QsoListe qsos;
     Logstand gelesen;
     versuche(meldungen, [&] { ldk = lesung.ldkliste(); });
@@ -57,7 +57,7 @@ std::vector<Meldung> Logsitzung::starte(Startlesung& lesung) {
     return meldungen;
 }
 
-std::vector<Meldung> Logsitzung::beginne(QStringList ldkliste, QsoListe qsos,
+std::vector<Meldung> Logsitzung::beginne(Kreisliste ldkliste, QsoListe qsos,
                                          const Logstand& gelesen) {
     ldkliste_ = std::move(ldkliste);
     logstand_ = gelesen;

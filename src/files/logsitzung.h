@@ -2,6 +2,7 @@
 
 #include "files/adifdatei.h"
 #include "files/logende.h"
+#include "log/kreisliste.h"
 #include "log/logbuch.h"
 #include "log/meldung.h"
 
@@ -25,7 +26,7 @@ class Logsitzung : public Logbuch {
     explicit Logsitzung(const QString& journaldatei = QString(), QObject* parent = nullptr);
     ~Logsitzung() override;
 
-    const QStringList& ldkliste() const { return ldkliste_; }
+    const Kreisliste& ldkliste() const { return ldkliste_; }
     const Logstand& logstand() const { return logstand_; }
 
     // District list, then log, then the journal of a crashed run; each file
@@ -37,7 +38,7 @@ class Logsitzung : public Logbuch {
     // The start from what was read already, without the word on other
     // files: the journal of a crashed run replayed onto the log, this
     // run's journal begun.
-    std::vector<Meldung> beginne(QStringList ldkliste, QsoListe qsos, const Logstand& gelesen);
+    std::vector<Meldung> beginne(Kreisliste ldkliste, QsoListe qsos, const Logstand& gelesen);
 
     // A checkpoint, as the desktop session asks for one: the log file is
     // rewritten, and the run goes on from it.
@@ -54,7 +55,7 @@ class Logsitzung : public Logbuch {
     void meldet(const Meldung& meldung);
 
   private:
-    QStringList ldkliste_;
+    Kreisliste ldkliste_;
     Logstand logstand_;
     std::unique_ptr<Journal> journal_;
 };

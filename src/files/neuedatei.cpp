@@ -14,6 +14,24 @@ constexpr int hoechstenummer = 9999;
 
 }  // namespace
 
+// The rewrite of a log of a million QSOs waited a quarter of its time for
+// the flush at its end, when nothing had gone to the disk before.
+constexpr qint64 vorausab = qint64(8) << 20;
+
+qint64 Vorausdatei::writeData(const char* daten, qint64 laenge) {
+    const qint64 geschrieben = QFile::writeData(daten, laenge);
+    seitdem_ += qMax<qint64>(geschrieben, 0);
+    if (seitdem_ >= vorausab) {
+        // Only a hint, whose failure the flush at the end finds, if it is
+        // one; the code of a write that failed stays the one told.
+        const int fehler = errno;
+        plattform::schreibevoraus(handle());
+        errno = fehler;
+        seitdem_ = 0;
+    }
+    return geschrieben;
+}
+
 Plattenaufrufe& plattenaufrufe() {
     static Plattenaufrufe aufrufe{plattform::datenaufplatte, plattform::umbenennen};
     return aufrufe;

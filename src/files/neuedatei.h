@@ -22,6 +22,16 @@ constexpr int zufallszeichen = 6;
 // disk: so a crash or a kill never leaves half a file under a name the user
 // relies on. Gone when it is dropped unfinished. Every failure raises the
 // I/O error.
+// A file whose bytes go to the disk while more are written: the flush at its
+// end then waits for little more than the last of them.
+class Vorausdatei : public QFile {
+  protected:
+    qint64 writeData(const char* daten, qint64 laenge) override;
+
+  private:
+    qint64 seitdem_ = 0;
+};
+
 class Neuedatei {
   public:
     // The temporary name is vorbild with "." and six characters behind it.
@@ -48,7 +58,7 @@ class Neuedatei {
     void aufdieplatte(const QString& fuer);
 
     QString name_;
-    QFile datei_;
+    Vorausdatei datei_;
     bool fertig_ = false;
 };
 

@@ -10,13 +10,25 @@ namespace {
 QString titel(const Standauszug& a) {
     QString t = QStringLiteral("Stand zum Kreiswimpel vom ") +
                 a.datum.toString(QStringLiteral("dd.MM.yyyy"));
-    if (!a.mode.isEmpty()) t += QStringLiteral(", nur ") + a.mode;
+    QStringList nur;
+    if (a.filter.band >= 0) nur.append(a.stand.baender().at(a.filter.band));
+    if (a.filter.mode >= 0) nur.append(a.stand.modes().at(a.filter.mode));
+    if (!nur.isEmpty()) t += QStringLiteral(", nur ") + nur.join(QStringLiteral(", "));
     return t;
 }
 
+// A spreadsheet takes a cell that begins with one of these for a formula;
+// a call or a place from another program's file may begin so.
+bool formelanfang(const QString& text) {
+    return !text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front());
+}
+
 // A field that holds the separator, a quote, a line break or blanks at its
-// ends is quoted, its quotes doubled, so that it reads back as it was.
-QString csvfeld(const QString& text) {
+// ends is quoted, its quotes doubled, so that it reads back as it was; one
+// that a spreadsheet would take for a formula gets an apostrophe in front,
+// which the spreadsheet hides and which keeps it a text.
+QString csvfeld(const QString& wert) {
+    const QString text = formelanfang(wert) ? u'\'' + wert : wert;
     const bool quoten = text.contains(u';') || text.contains(u'"') || text.contains(u'\r') ||
                         text.contains(u'\n') || text.startsWith(u' ') || text.endsWith(u' ');
     if (!quoten) return text;
@@ -91,12 +103,11 @@ const char16_t stil[] =
 QByteArray standcsv(const Standauszug& a) {
     QString text;
     csvzeile(text, standkopf(a.stand));
-    for (int i : a.reihe)
-        csvzeile(text, standzellen(a.stand, a.stand.zeilen[static_cast<size_t>(i)]));
-    csvzeile(text, standfuss(a.stand));
+    for (int z : a.reihe) csvzeile(text, standzellen(a.stand, z, a.filter));
+    csvzeile(text, standfuss(a.stand, a.filter));
     text += QStringLiteral("\r\n");
     csvzeile(text, {titel(a)});
-    for (const QString& zeile : summen(a.stand)) csvzeile(text, {zeile});
+    for (const QString& zeile : summen(a.stand, a.filter)) csvzeile(text, {zeile});
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
@@ -106,18 +117,16 @@ QByteArray standhtml(const Standauszug& a) {
     text += QStringLiteral("<title>%1</title>\n<style>%2</style>\n</head>\n<body>\n")
                 .arg(html(titel(a)), QString::fromUtf16(stil));
     text += QStringLiteral("<h1>%1</h1>\n").arg(html(titel(a)));
-    for (const QString& zeile : summen(a.stand))
+    for (const QString& zeile : summen(a.stand, a.filter))
         text += QStringLiteral("<p>%1</p>\n").arg(html(zeile));
     text += QStringLiteral("<table>\n<thead>\n");
     htmlzeile(text, standkopf(a.stand), QStringLiteral("th"));
     text += QStringLiteral("</thead>\n<tbody>\n");
-    for (int i : a.reihe) {
-        const Standzeile& zeile = a.stand.zeilen[static_cast<size_t>(i)];
-        htmlzeile(text, standzellen(a.stand, zeile), QStringLiteral("td"),
-                  zeile.inliste ? QString() : QStringLiteral("fremd"));
-    }
+    for (int z : a.reihe)
+        htmlzeile(text, standzellen(a.stand, z, a.filter), QStringLiteral("td"),
+                  a.stand.inliste(z) ? QString() : QStringLiteral("fremd"));
     text += QStringLiteral("</tbody>\n<tfoot>\n");
-    htmlzeile(text, standfuss(a.stand), QStringLiteral("th"));
+    htmlzeile(text, standfuss(a.stand, a.filter), QStringLiteral("th"));
     text += QStringLiteral("</tfoot>\n</table>\n</body>\n</html>\n");
     return text.toUtf8();
 }

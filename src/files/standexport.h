@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/stand.h"
+#include "log/standtexte.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -11,13 +11,15 @@
 // in the order shown, with the totals of what is shown.
 struct Standauszug {
     const Stand& stand;
-    std::vector<int> reihe;  // indices into stand.zeilen
-    QString mode;            // the one mode shown; empty for all
+    std::vector<int> reihe;  // rows of the table
+    Standfilter filter;      // what the numbers count
     QDate datum;             // the day of the table
 };
 
 // Semicolons between fields, CR LF after each line, UTF-8 behind a
-// byte-order mark so that a spreadsheet shows the umlauts. The table comes
+// byte-order mark so that a spreadsheet shows the umlauts. A value that
+// begins with =, +, -, @, a tab or a carriage return gets a leading
+// apostrophe, so that no spreadsheet runs it as a formula. The table comes
 // first, so that its header is the first line; the totals follow after an
 // empty line.
 QByteArray standcsv(const Standauszug& auszug);

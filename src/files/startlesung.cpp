@@ -10,15 +10,14 @@ Startlesung::Startlesung(std::launch art)
     : ldkliste_(std::async(art,
                            [] {
                                const QString datei = dateinamen::ldkliste();
-                               return QFileInfo::exists(datei) ? ladeldkliste(datei)
-                                                               : QStringList();
+                               return QFileInfo::exists(datei) ? ladeldkliste(datei) : Kreisliste();
                            })),
       log_(std::async(art, [this] {
           const QString datei = dateinamen::logdatei();
           return QFileInfo::exists(datei) ? ladeqsos(qsos_, datei) : Logstand::keinedatei();
       })) {}
 
-QStringList Startlesung::ldkliste() {
+Kreisliste Startlesung::ldkliste() {
     return ldkliste_.get();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/adifdatei.h"
+#include "log/kreisliste.h"
 #include "log/qsoliste.h"
 
 #include <QStringList>
@@ -20,8 +21,8 @@ class Startlesung {
     Startlesung(const Startlesung&) = delete;
     Startlesung& operator=(const Startlesung&) = delete;
 
-    // The lines of the district list; none when there is no list.
-    QStringList ldkliste();
+    // The district list; an empty one when there is no list.
+    Kreisliste ldkliste();
 
     // Hands over the QSOs read, also those read before an error, into an
     // empty list.
@@ -30,6 +31,6 @@ class Startlesung {
   private:
     // Declared before the reads, so that it outlives the thread filling it.
     QsoListe qsos_;
-    std::future<QStringList> ldkliste_;
+    std::future<Kreisliste> ldkliste_;
     std::future<Logstand> log_;
 };

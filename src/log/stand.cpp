@@ -1,137 +1,11 @@
 #include "log/stand.h"
 
-#include <QHash>
+#include "log/fehler.h"
+
 #include <algorithm>
-#include <bit>
+#include <array>
 
 namespace {
-
-// Texts to indices, in the order they came. The log list holds one text
-// for all QSOs with the same value, so most look-ups end at a small cache of
-// the text's address and never hash the characters.
-class Kennungen {
-  public:
-    // -1 for a text that is not there yet.
-    int finde(QStringView text) const { return index_.value(text.toString(), -1); }
-    // The same through the cache: only for texts that outlive this object,
-    // since a freed text's address may come back with other characters.
-    int suche(QStringView text) {
-        Platz& p = cache_[platz(text)];
-        if (p.daten == text.data() && p.laenge == text.size()) return p.index;
-        const int i = finde(text);
-        if (i >= 0) p = {text.data(), text.size(), i};
-        return i;
-    }
-    int fuegean(QStringView text) {
-        const int i = static_cast<int>(index_.size());
-        index_.insert(text.toString(), i);
-        return i;
-    }
-
-  private:
-    static constexpr size_t plaetze = 4096;
-    struct Platz {
-        const QChar* daten = nullptr;
-        qsizetype laenge = -1;
-        int index = -1;
-    };
-    static size_t platz(QStringView text) {
-        return (reinterpret_cast<quintptr>(text.data()) >> 3) % plaetze;
-    }
-    std::vector<Platz> cache_ = std::vector<Platz>(plaetze);
-    QHash<QString, int> index_;
-};
-
-// The modes of each district on each band, 64 to a word: a dense field for
-// the bands of the band list and the first 64 modes, which is what a log
-// holds; a hash for what other programs' files may add beyond them.
-struct Zelle {
-    int zeile;
-    int band;
-    int wort;
-    bool operator==(const Zelle&) const = default;
-};
-
-size_t qHash(const Zelle& z, size_t saat = 0) {
-    return qHashMulti(saat, z.zeile, z.band, z.wort);
-}
-
-class Zellen {
-  public:
-    explicit Zellen(int baender) : baender_(static_cast<size_t>(baender)) {}
-
-    void setze(int zeile, int band, int mode) {
-        const quint64 bit = quint64(1) << (mode % 64);
-        if (static_cast<size_t>(band) < baender_ && mode < 64) {
-            const size_t stelle = static_cast<size_t>(zeile) * baender_ + static_cast<size_t>(band);
-            if (stelle >= dicht_.size()) dicht_.resize((static_cast<size_t>(zeile) + 1) * baender_);
-            dicht_[stelle] |= bit;
-        } else {
-            rest_[Zelle{zeile, band, mode / 64}] |= bit;
-        }
-    }
-
-    template <class F>
-    void fuerjede(F&& f) const {
-        for (size_t i = 0; i < dicht_.size(); ++i)
-            if (dicht_[i] != 0)
-                f(static_cast<int>(i / baender_), static_cast<int>(i % baender_), 0, dicht_[i]);
-        for (auto it = rest_.cbegin(); it != rest_.cend(); ++it)
-            f(it.key().zeile, it.key().band, it.key().wort, it.value());
-    }
-
-  private:
-    size_t baender_;
-    std::vector<quint64> dicht_;
-    QHash<Zelle, quint64> rest_;
-};
-
-// The code is the text before the first ";", the name the field after it.
-void nimmzeile(Stand& stand, Kennungen& codes, const QString& zeile) {
-    const qsizetype trenner = zeile.indexOf(u';');
-    if (trenner <= 0) return;  // no code: such a line matches nothing
-    const QString code = zeile.left(trenner);
-    if (codes.finde(code) >= 0) return;  // found at its first line
-    codes.fuegean(code);
-    const QString rest = zeile.mid(trenner + 1);
-    stand.zeilen.push_back({code, rest.left(rest.indexOf(u';')), true, {}, 0});
-}
-
-void ordneein(Stand& stand, const Zellen& zellen) {
-    zellen.fuerjede([&](int z, int band, int wort, quint64 bits) {
-        Standzeile& zeile = stand.zeilen[static_cast<size_t>(z)];
-        for (; bits != 0; bits &= bits - 1)
-            zeile.eintraege.push_back({band, wort * 64 + std::countr_zero(bits)});
-    });
-    for (Standzeile& zeile : stand.zeilen)
-        std::sort(zeile.eintraege.begin(), zeile.eintraege.end());
-}
-
-void zaehle(Stand& stand) {
-    stand.kreise = 0;
-    stand.gearbeitet = 0;
-    stand.eintraege = 0;
-    stand.kreisejeband.assign(static_cast<size_t>(stand.baender.size()), 0);
-    stand.kreisejemode.assign(static_cast<size_t>(stand.modes.size()), 0);
-    std::vector<bool> mode(static_cast<size_t>(stand.modes.size()));
-    for (Standzeile& zeile : stand.zeilen) {
-        zeile.baender = 0;
-        std::fill(mode.begin(), mode.end(), false);
-        for (size_t i = 0; i < zeile.eintraege.size(); ++i) {
-            const Eintrag& e = zeile.eintraege[i];
-            const bool neuesband = i == 0 || zeile.eintraege[i - 1].band != e.band;
-            if (neuesband) ++zeile.baender;
-            if (zeile.inliste && neuesband) ++stand.kreisejeband[static_cast<size_t>(e.band)];
-            mode[static_cast<size_t>(e.mode)] = true;
-        }
-        stand.eintraege += zeile.paare();
-        if (!zeile.inliste) continue;
-        ++stand.kreise;
-        if (zeile.gearbeitet()) ++stand.gearbeitet;
-        for (size_t m = 0; m < mode.size(); ++m)
-            if (mode[m]) ++stand.kreisejemode[m];
-    }
-}
 
 // The lists of the entry form begin with "-", which stands for nothing.
 QStringList ohnestrich(const QStringList& liste) {
@@ -140,134 +14,241 @@ QStringList ohnestrich(const QStringList& liste) {
     return l;
 }
 
+int& zelle(std::vector<std::vector<int>>& tafel, int band, int mode) {
+    return tafel[static_cast<size_t>(band)][static_cast<size_t>(mode)];
+}
+
+int summe(const std::vector<std::vector<int>>& tafel, const Standfilter& f) {
+    int n = 0;
+    for (size_t b = 0; b < tafel.size(); ++b)
+        for (size_t m = 0; m < tafel[b].size(); ++m)
+            if (f.passt({int(b), int(m), 0})) n += tafel[b][m];
+    return n;
+}
+
+// The log list holds one number for each text, shared by all QSOs with the
+// same value: each text of a field is looked up once, then known by it. The
+// numbers of a field repeat from QSO to QSO, so a small table of the last
+// ones spares most look-ups in the hash.
+class Nachnummer {
+  public:
+    template <class Suche>
+    int finde(const QsoListe& qsos, int qso, int feld, Suche&& suche) {
+        const Wertvorrat::Kennung k = qsos.kennung(qso, feld);
+        Zuletzt& z = zuletzt_[k % zuletzt_.size()];
+        if (z.kennung == k) return z.index;
+        const auto gefunden = index_.constFind(k);
+        const int i = gefunden != index_.cend() ? *gefunden : suche(qsos.feld(qso, feld));
+        if (gefunden == index_.cend()) index_.insert(k, i);
+        z = {k, i};
+        return i;
+    }
+
+  private:
+    struct Zuletzt {
+        Wertvorrat::Kennung kennung = ~Wertvorrat::Kennung(0);
+        int index = -1;
+    };
+    std::array<Zuletzt, 256> zuletzt_{};
+    QHash<Wertvorrat::Kennung, int> index_;
+};
+
 }  // namespace
 
-std::vector<int> Standzeile::modesauf(int band) const {
-    std::vector<int> m;
-    for (const Eintrag& e : eintraege)
-        if (e.band == band) m.push_back(e.mode);
-    return m;
+Stand::Stand(const Kreisliste& liste, const QStringList& baender, const QStringList& modes)
+    : liste_(&liste),
+      baender_(ohnestrich(baender)),
+      modes_(ohnestrich(modes)),
+      zeilen_(static_cast<size_t>(liste.anzahl())) {
+    for (int i = 0; i < baender_.size(); ++i) bandnach_.insert(baender_.at(i), i);
+    for (int i = 0; i < modes_.size(); ++i) modenach_.insert(modes_.at(i), i);
+    wachse();
 }
 
-QString Stand::zelltext(const Standzeile& zeile, int band) const {
-    QStringList texte;
-    for (int m : zeile.modesauf(band)) texte.append(modes.at(m));
-    return texte.join(u' ');
+// Every count has a place for each band and mode there is.
+void Stand::wachse() {
+    const auto b = static_cast<size_t>(baender_.size());
+    const auto m = static_cast<size_t>(modes_.size());
+    for (auto* tafel : {&inliste_.paar, &fremd_.paar, &ohneldk_}) {
+        tafel->resize(b);
+        for (auto& zeile : *tafel) zeile.resize(m);
+    }
+    for (Zaehlung* z : {&inliste_, &fremd_}) {
+        z->band.resize(b);
+        z->mode.resize(m);
+    }
 }
 
-Stand rechnestand(const QsoListe& qsos, const QStringList& ldkzeilen, const QStringList& baender,
-                  const QStringList& modes) {
-    Stand stand;
-    Kennungen codes;
-    Kennungen bandindex;
-    Kennungen modeindex;
-    for (const QString& zeile : ldkzeilen) nimmzeile(stand, codes, zeile);
-    stand.baender = ohnestrich(baender);
-    stand.modes = ohnestrich(modes);
-    stand.listenbaender = static_cast<int>(stand.baender.size());
-    stand.listenmodes = static_cast<int>(stand.modes.size());
-    for (const QString& b : std::as_const(stand.baender)) bandindex.fuegean(b);
-    for (const QString& m : std::as_const(stand.modes)) modeindex.fuegean(m);
-
-    Zellen zellen(stand.listenbaender);
+void Stand::nimm(const QsoListe& qsos) {
+    Nachnummer codes;
+    Nachnummer baender;
+    Nachnummer modes;
+    Standaenderung a;
     for (int i = 0; i < qsos.count(); ++i) {
-        const QStringView ldk = qsos.feld(i, Feldnummer::ldk);
-        const QStringView band = qsos.feld(i, Feldnummer::band);
-        const QStringView mode = qsos.feld(i, Feldnummer::mode);
-        if (ldk.isEmpty()) {
-            ++stand.ohneldk;
+        const int b = baender.finde(qsos, i, Feldnummer::band, [&](QStringView t) {
+            return index(baender_, bandnach_, t, true, a);
+        });
+        const int m = modes.finde(qsos, i, Feldnummer::mode, [&](QStringView t) {
+            return index(modes_, modenach_, t, true, a);
+        });
+        if (qsos.feld(i, Feldnummer::ldk).isEmpty()) {
+            ++zelle(ohneldk_, b, m);
             continue;
         }
-        int z = codes.suche(ldk);
-        if (z < 0) {
-            z = codes.fuegean(ldk);
-            stand.zeilen.push_back({ldk.toString(), QString(), false, {}, 0});
-        }
-        int b = bandindex.suche(band);
-        if (b < 0) {
-            b = bandindex.fuegean(band);
-            stand.baender.append(band.toString());
-        }
-        int m = modeindex.suche(mode);
-        if (m < 0) {
-            m = modeindex.fuegean(mode);
-            stand.modes.append(mode.toString());
-        }
-        zellen.setze(z, b, m);
+        const int z = codes.finde(qsos, i, Feldnummer::ldk,
+                                  [&](QStringView code) { return zeilevon(code, true); });
+        zaehle(z, b, m, 1);
     }
-    ordneein(stand, zellen);
-    zaehle(stand);
-    return stand;
 }
 
-Stand nurmode(const Stand& stand, int mode) {
-    if (mode < 0) return stand;
-    Stand s = stand;
-    for (Standzeile& zeile : s.zeilen)
-        std::erase_if(zeile.eintraege, [mode](const Eintrag& e) { return e.mode != mode; });
-    zaehle(s);
-    return s;
+Standaenderung Stand::nimm(Aenderung art, const TQSO& qso, const TQSO* alt) {
+    Standaenderung a;
+    if (art == Aenderung::geaendert && alt) a.zeilen[1] = zaehle(*alt, -1, a);
+    a.zeilen[0] = zaehle(qso, art == Aenderung::geloescht ? -1 : 1, a);
+    if (a.zeilen[1] == a.zeilen[0]) a.zeilen[1] = -1;
+    return a;
 }
 
-std::vector<int> standreihe(const Stand& stand, bool nurfehlende, Sortierung sortierung) {
-    std::vector<int> reihe;
-    for (size_t i = 0; i < stand.zeilen.size(); ++i)
-        if (!nurfehlende || !stand.zeilen[i].gearbeitet()) reihe.push_back(static_cast<int>(i));
-    const auto vor = [&](int a, int b) {
-        const Standzeile& x = stand.zeilen[static_cast<size_t>(a)];
-        const Standzeile& y = stand.zeilen[static_cast<size_t>(b)];
-        if (x.inliste != y.inliste) return x.inliste;
-        if (sortierung == Sortierung::nachanzahl && x.paare() != y.paare())
-            return x.paare() > y.paare();
-        return x.code < y.code;
-    };
-    std::stable_sort(reihe.begin(), reihe.end(), vor);
-    return reihe;
+// The row of the QSO's code, or -1 for a QSO without one.
+int Stand::zaehle(const TQSO& qso, int schritt, Standaenderung& a) {
+    const bool dazu = schritt > 0;
+    const int b = index(baender_, bandnach_, qso.band, dazu, a);
+    const int m = index(modes_, modenach_, qso.mode, dazu, a);
+    if (qso.ldk.isEmpty()) {
+        int& n = zelle(ohneldk_, b, m);
+        if (n + schritt < 0) throw Bereichsfehler();
+        n += schritt;
+        return -1;
+    }
+    const int z = zeilevon(qso.ldk, dazu);
+    zaehle(z, b, m, schritt);
+    return z;
 }
 
-QString summentext(const Stand& stand) {
-    const qint64 promille = stand.kreise > 0 ? qint64(stand.gearbeitet) * 1000 / stand.kreise : 0;
-    return QStringLiteral("%1 von %2 Kreisen gearbeitet (%3,%4 %)")
-        .arg(stand.gearbeitet)
-        .arg(stand.kreise)
-        .arg(promille / 10)
-        .arg(promille % 10);
+int Stand::zeilevon(QStringView code, bool anlegen) {
+    const int n = liste_->nummer(code);
+    if (n >= 0) return n;
+    const QString text = code.toString();
+    if (const auto it = fremdnach_.constFind(text); it != fremdnach_.cend()) return *it;
+    if (!anlegen) throw Bereichsfehler();
+    fremdcodes_.push_back(text);
+    zeilen_.emplace_back();
+    fremdnach_.insert(text, zeilen() - 1);
+    return zeilen() - 1;
 }
 
-QStringList summen(const Stand& stand) {
-    QStringList zeilen{summentext(stand),
-                       QStringLiteral("%1 Einträge LDK/Band/Mode").arg(stand.eintraege)};
-    QStringList jemode;
-    for (qsizetype m = 0; m < stand.modes.size(); ++m)
-        jemode.append(QStringLiteral("%1 %2")
-                          .arg(stand.modes.at(m))
-                          .arg(stand.kreisejemode[static_cast<size_t>(m)]));
-    if (!jemode.isEmpty()) zeilen.append(QStringLiteral("Kreise je Mode: ") + jemode.join(u", "));
-    const auto fremde = std::count_if(stand.zeilen.begin(), stand.zeilen.end(),
-                                      [](const Standzeile& z) { return !z.inliste; });
-    if (fremde > 0)
-        zeilen.append(
-            QStringLiteral("%1 Kreise im Log, die nicht in der Kreisliste stehen").arg(fremde));
-    if (stand.ohneldk > 0) zeilen.append(QStringLiteral("%1 QSOs ohne LDK").arg(stand.ohneldk));
-    return zeilen;
+int Stand::index(QStringList& texte, QHash<QString, int>& nach, QStringView text, bool anlegen,
+                 Standaenderung& a) {
+    const QString t = text.toString();
+    if (const auto it = nach.constFind(t); it != nach.cend()) return *it;
+    if (!anlegen) throw Bereichsfehler();
+    texte.append(t);
+    nach.insert(t, int(texte.size()) - 1);
+    a.neuespalten = true;
+    wachse();
+    return int(texte.size()) - 1;
 }
 
-QStringList standkopf(const Stand& stand) {
-    return QStringList{QStringLiteral("LDK"), QStringLiteral("Name")} + stand.baender +
-           QStringList{QStringLiteral("Bänder"), QStringLiteral("Band/Mode")};
+// One QSO more (schritt 1) or less (-1) on an entry. The totals change only
+// when the entry comes or goes, and the row's band and mode counts only
+// when it was the row's first or last on its band or in its mode.
+void Stand::zaehle(int z, int band, int mode, int schritt) {
+    std::vector<Eintrag>& e = zeilen_[static_cast<size_t>(z)].eintraege;
+    const auto stelle = std::lower_bound(
+        e.begin(), e.end(), Eintrag{band, mode, 0}, [](const Eintrag& x, const Eintrag& y) {
+            return std::pair(x.band, x.mode) < std::pair(y.band, y.mode);
+        });
+    const bool da = stelle != e.end() && stelle->band == band && stelle->mode == mode;
+    if (da && stelle->qsos + schritt > 0) {
+        stelle->qsos += schritt;
+        return;
+    }
+    if (!da && schritt < 0) throw Bereichsfehler();
+    const bool weg = da;
+    if (weg)
+        e.erase(stelle);
+    else
+        e.insert(stelle, Eintrag{band, mode, 1});
+    const auto andere = [&](auto gleich) { return std::any_of(e.begin(), e.end(), gleich); };
+    Zaehlung& g = inliste(z) ? inliste_ : fremd_;
+    const int d = weg ? -1 : 1;
+    zelle(g.paar, band, mode) += d;
+    if (!andere([&](const Eintrag& x) { return x.band == band && x.mode != mode; }))
+        g.band[static_cast<size_t>(band)] += d;
+    if (!andere([&](const Eintrag& x) { return x.mode == mode && x.band != band; }))
+        g.mode[static_cast<size_t>(mode)] += d;
+    if (e.size() == (weg ? 0u : 1u)) g.alle += d;
 }
 
-QStringList standzellen(const Stand& stand, const Standzeile& zeile) {
-    QStringList zellen{zeile.code, zeile.inliste ? zeile.name : QString::fromUtf16(fremdmarke)};
-    for (qsizetype b = 0; b < stand.baender.size(); ++b)
-        zellen.append(stand.zelltext(zeile, static_cast<int>(b)));
-    zellen << QString::number(zeile.baender) << QString::number(zeile.paare());
-    return zellen;
+QStringView Stand::code(int z) const {
+    return inliste(z) ? liste_->code(z) : QStringView(fremdcodes_[size_t(z - kreise())]);
 }
 
-QStringList standfuss(const Stand& stand) {
-    QStringList zellen{QStringLiteral("Kreise je Band"), QString()};
-    for (int n : stand.kreisejeband) zellen.append(QString::number(n));
-    zellen << QString() << QString();
-    return zellen;
+QStringView Stand::name(int z) const {
+    return inliste(z) ? liste_->name(z) : QStringView();
+}
+
+bool Stand::codevor(int a, int b) const {
+    if (inliste(a) != inliste(b)) return inliste(a);
+    if (inliste(a)) return liste_->rang(a) < liste_->rang(b);
+    return code(a) < code(b);
+}
+
+int Stand::Zaehlung::gearbeitet(const Standfilter& f) const {
+    if (f.band >= 0 && f.mode >= 0) return paar[size_t(f.band)][size_t(f.mode)];
+    if (f.band >= 0) return band[size_t(f.band)];
+    if (f.mode >= 0) return mode[size_t(f.mode)];
+    return alle;
+}
+
+int Stand::gearbeitet(const Standfilter& f) const {
+    return inliste_.gearbeitet(f);
+}
+
+int Stand::kreiseauf(int band, const Standfilter& f) const {
+    return inliste_.gearbeitet({band, f.mode});
+}
+
+int Stand::kreisein(int mode, const Standfilter& f) const {
+    return inliste_.gearbeitet({f.band, mode});
+}
+
+qint64 Stand::eintraege(const Standfilter& f) const {
+    return qint64(summe(inliste_.paar, f)) + summe(fremd_.paar, f);
+}
+
+int Stand::fremde(const Standfilter& f) const {
+    return fremd_.gearbeitet(f);
+}
+
+int Stand::ohneldk(const Standfilter& f) const {
+    return summe(ohneldk_, f);
+}
+
+bool Stand::hat(int z, const Standfilter& f) const {
+    const auto& e = zeile(z).eintraege;
+    return std::any_of(e.begin(), e.end(), [&](const Eintrag& x) { return f.passt(x); });
+}
+
+int Stand::paare(int z, const Standfilter& f) const {
+    const auto& e = zeile(z).eintraege;
+    return int(std::count_if(e.begin(), e.end(), [&](const Eintrag& x) { return f.passt(x); }));
+}
+
+int Stand::baenderzahl(int z, const Standfilter& f) const {
+    int n = 0;
+    int zuletzt = -1;
+    for (const Eintrag& x : zeile(z).eintraege)
+        if (f.passt(x) && x.band != zuletzt) {
+            ++n;
+            zuletzt = x.band;
+        }
+    return n;
+}
+
+QString Stand::zelltext(int z, int band, const Standfilter& f) const {
+    QStringList texte;
+    for (const Eintrag& x : zeile(z).eintraege)
+        if (x.band == band && f.passt(x)) texte.append(modes_.at(x.mode));
+    return texte.join(u' ');
 }

@@ -20,6 +20,11 @@ int uebernimmrechte(int fd, const QString& vorgaenger);
 // The bytes written so far, on the disk.
 int datenaufplatte(int fd);
 
+// Begins to put the bytes written so far on the disk and returns at once, so
+// that a later datenaufplatte has the less to wait for. Only a hint: where
+// the system has no such call it does nothing.
+int schreibevoraus(int fd);
+
 // The file under the name nach, in one step. Without ersetzen it fails with
 // EEXIST when the name is taken.
 int umbenennen(const QString& von, const QString& nach, bool ersetzen);

@@ -46,6 +46,10 @@ int datenaufplatte(int fd) {
     return ::fdatasync(fd);
 }
 
+int schreibevoraus(int fd) {
+    return ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 int umbenennen(const QString& von, const QString& nach, bool ersetzen) {
     const QByteArray alt = QFile::encodeName(von);
     const QByteArray neu = QFile::encodeName(nach);

@@ -66,6 +66,10 @@ int datenaufplatte(int fd) {
     return setzeerrno(), -1;
 }
 
+int schreibevoraus(int) {
+    return 0;
+}
+
 // Write-through: the call returns only once the new name is on the disk.
 int umbenennen(const QString& von, const QString& nach, bool ersetzen) {
     const DWORD art = MOVEFILE_WRITE_THROUGH | (ersetzen ? MOVEFILE_REPLACE_EXISTING : 0);

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -16,9 +18,11 @@ class Standmodell;
 struct Standauszug;
 
 // The award progress: the table of the log against the reference list,
-// with its totals, a filter by mode, the missing districts alone, and the
-// table as a file. It shows the session's log as it stands when
-// aktualisieren is called, and follows every change of it.
+// with its totals, a filter by band and by mode, the missing districts
+// alone, an order chosen in a list or by a click on a column's header, and
+// the table as a file. It builds the table from the log list when
+// aktualisieren is called, and then follows the log by the changes it is
+// told. Escape and F2 close it.
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
@@ -29,39 +33,62 @@ class Tstandfenster : public QWidget {
     std::function<QString(const QString&, const QString&, const QString&)> dateiwahl;
 
     QLabel* lsumme;
+    QComboBox* ebandfilter;
     QComboBox* emodefilter;
     QCheckBox* cbfehlende;
     QComboBox* esortierung;
     QTableView* tabelle;
+    // The row of the districts per band, beneath the table, out of its
+    // scrolling.
+    QTableView* tabellefuss;
     QPushButton* btncsv;
     QPushButton* btnhtml;
     QPushButton* btnschliessen;
     QLabel* lgespeichert;
 
-    // Takes the log list afresh; a window out of sight does so when shown.
+    // Builds the table from the log afresh; a window out of sight does so
+    // when shown.
     void aktualisieren();
-    // The log has changed; it is counted afresh once.
+    // One change of the log, after the journal has it; the table takes it
+    // also out of sight.
+    void nimm(const Logaenderung& aenderung);
+    // The whole log was replaced.
     void logveraendert();
 
     void btncsvClick();
     void btnhtmlClick();
+    // A click on a column's header: the order by that column.
+    void tabelleHeaderClick(int spalte);
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
 
   private:
     void baueoberflaeche();
+    void baueleiste();
+    void bauetabellen();
+    Standsicht sicht() const;
     void zeige();
-    void fuellemodefilter();
+    void zeigesummen();
+    void zeigesortierung();
+    void fuellefilter();
     void passespaltenan();
+    void passespaltenan(int zeile);
+    void platziere();
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
                     QByteArray (*bytes)(const Standauszug&));
 
+    void nachdenaenderungen();
+
     const Logsitzung& sitzung_;
-    Stand stand_;
-    Stand gezeigt_;           // stand_ as the mode filter leaves it
-    std::vector<int> reihe_;  // its rows as shown
+    std::optional<Stand> stand_;
     Standmodell* modell_;
     bool veraltet_ = true;
-    bool angestossen_ = false;  // a count waits for the event loop
+    // Changes taken since the event loop last came back; many of them (an
+    // import) build the view anew once, when they are all in.
+    int aenderungen_ = 0;
+    bool neuzeigen_ = false;
+    std::vector<int> breiten_;                            // the columns as last fitted
+    int namensgrenze_ = std::numeric_limits<int>::max();  // for a narrow screen
+    bool platziert_ = false;
 };

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -41,14 +43,28 @@ void sitzungsicherung() {
     emit qGuiApp->commitDataRequest(*qApp->findChild<QSessionManager*>());
 }
 
+// While a box of the end is up, the window is closed once more and the
+// process gets SIGTERM; the box is answered once both had time to arrive.
+void nochmalsbeenden(QMessageBox& box) {
+    QCloseEvent nochmal;
+    QCoreApplication::sendEvent(hauptfenster(), &nochmal);
+    ::raise(SIGTERM);
+    QTimer::singleShot(200, &box, [&box] { klickeok(box); });
+}
+
+Boxfaenger::Umgang antwort(const QByteArray& art) {
+    if (art == "nochmals") return nochmalsbeenden;
+    // A box is answered with OK only where a user is there to answer it.
+    if (art == "schliessen" || art == "abgebrochen" || art == "journalweg") return klickeok;
+    return {};
+}
+
 // The child: the real program run, ended as the parent asks.
 int lauf(const QByteArray& art) {
-    // A box is answered with OK only where a user is there to answer it.
-    const bool antworten = art == "schliessen" || art == "abgebrochen" || art == "journalweg";
-    const Boxfaenger faenger(melde, antworten ? klickeok : Boxfaenger::Umgang());
+    const Boxfaenger faenger(melde, antwort(art));
     QTimer::singleShot(0, [art] {
         sage("bereit");
-        if (art == "schliessen") hauptfenster()->close();
+        if (art == "schliessen" || art == "nochmals") hauptfenster()->close();
         if (art == "sitzung") {
             sitzungsicherung();
             QEvent ende(QEvent::Quit);
@@ -102,6 +118,8 @@ class TestProgrammende : public QObject {
         QTest::addColumn<int>("boxen");
         QTest::addColumn<int>("fehlerausgabe");
         QTest::newRow("Fenster geschlossen") << "schliessen" << 0 << 0 << 1 << 0;
+        QTest::newRow("während der Box am Ende nochmals geschlossen und SIGTERM")
+            << "nochmals" << 0 << 0 << 1 << 0;
         QTest::newRow("SIGTERM") << "signal" << SIGTERM << 0 << 0 << 1;
         QTest::newRow("SIGINT") << "signal" << SIGINT << 0 << 0 << 1;
         QTest::newRow("SIGHUP") << "signal" << SIGHUP << 0 << 0 << 1;
@@ -147,6 +165,50 @@ class TestProgrammende : public QObject {
         QCOMPARE(ausgabe.count("LDK-alt-1.ADI"), qsizetype(boxen));
         QCOMPARE(fehler.count("LDK-alt-1.ADI"), qsizetype(fehlerausgabe));
         if (art == "abgebrochen") QVERIFY2(ausgabe.contains("läuft noch\n"), ausgabe.constData());
+    }
+
+    // SIGTERM while the rewrite of a big log runs, the window already gone:
+    // the rewrite goes on to its end, and no second one follows, which
+    // would find the file changed since the start and set it aside.
+    void signalwaehrendneuschreiben() {
+        QsoListe qsos;
+        for (int i = 0; i < 300000; ++i)
+            qsos.append(
+                {QStringLiteral("DL%1").arg(i), "K01", "Ort", "01.02.2023", "12:34", "2 m", "FM"});
+        const QByteArray log = geschrieben(qsos);
+        QTemporaryDir ordner;
+        QFile datei(ordner.filePath("LDK.ADI"));
+        QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(log) == log.size());
+        datei.close();
+        QProcess kind;
+        bereite(kind, ordner);
+        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+        QVERIFY(kind.waitForStarted());
+        QByteArray ausgabe;
+        while (!ausgabe.contains("bereit\n") && kind.waitForReadyRead(60000))
+            ausgabe += kind.readAllStandardOutput();
+        QVERIFY2(ausgabe.contains("bereit\n"), ausgabe.constData());
+        // The rewrite runs while its new file lies beside the log.
+        const QDir dir(ordner.path());
+        bool geschickt = false;
+        for (QDeadlineTimer frist(60000); !geschickt && !frist.hasExpired();) {
+            if (!dir.entryList({"LDK.ADI.*"}, QDir::Files | QDir::Hidden).isEmpty()) {
+                ::kill(static_cast<pid_t>(kind.processId()), SIGTERM);
+                geschickt = true;
+            } else if (kind.state() == QProcess::NotRunning) {
+                break;
+            }
+        }
+        QVERIFY2(geschickt, "das Neuschreiben war nicht zu sehen");
+        QVERIFY(kind.waitForFinished(60000));
+        ausgabe += kind.readAllStandardOutput();
+        const QByteArray fehler = kind.readAllStandardError();
+        QCOMPARE(kind.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kind.exitCode(), 0);
+        QCOMPARE(inhalt(ordner.filePath("LDK.ADI")), log);
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"LDK.ADI"});
+        QVERIFY2(!ausgabe.contains("BOX "), ausgabe.constData());
+        QVERIFY2(!fehler.contains("LDK"), fehler.constData());
     }
 
     // That the run is no longer protected after a checkpoint is an error,

@@ -1,5 +1,6 @@
 #include "check/eingabeablauf.h"
 #include "log/fehler.h"
+#include "log/kreisliste.h"
 #include "log/logbuch.h"
 
 #include <QTest>
@@ -9,7 +10,7 @@ namespace {
 const Felder dl1abc{"DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "20 m", "SSB"};
 const Felder dk2bcd{"DK2BCD", "K02", "Hamburg", "15.03.2022", "09:30", "40 m", "CW"};
 const Felder df3cd{"DF3CD", "K03", "Usingen", "01.02.2023", "09:05", "2 m", "FM"};
-const QStringList referenz{"K01;Erster", "K02;Zweiter", "K03;Dritter"};
+const Kreisliste referenz(QStringList{"K01;Erster", "K02;Zweiter", "K03;Dritter"});
 
 enum class Klick { start, b1, suchen, aendern, loeschen };
 

@@ -1,6 +1,7 @@
 #include "check/kreisstatus.h"
 #include "check/pruefung.h"
 #include "log/kreisindex.h"
+#include "log/kreisliste.h"
 
 #include <QTest>
 
@@ -157,11 +158,12 @@ class TestKreisstatus : public QObject {
         fuelle(qsos, log);
         Kreisindex index(qsos);
         index.baue();
-        const Kreisstatus status = kreisstatus(code, band, mode, kreise, index);
+        const Kreisliste liste(kreise);
+        const Kreisstatus status = kreisstatus(code, band, mode, liste, index);
         QCOMPARE(status.text, text);
         QCOMPARE(status.art, art);
         const int pruefcode = pruefefelder(
-            {"DL1ABC", code, "Ort", "01.02.2025", "12:34", band, mode}, "Speichern", qsos, kreise);
+            {"DL1ABC", code, "Ort", "01.02.2025", "12:34", band, mode}, "Speichern", qsos, liste);
         QCOMPARE(pruefcode == 3, art == Statusart::wiederholung);
     }
 
@@ -189,7 +191,7 @@ class TestKreisstatus : public QObject {
         Kreisindex index(qsos);
         index.baue();
         const auto passt = [hoechstens](const QString& t) { return t.size() <= hoechstens; };
-        QCOMPARE(kreisstatus("K01", band, "-", liste, index, passt).text, text);
+        QCOMPARE(kreisstatus("K01", band, "-", Kreisliste(liste), index, passt).text, text);
     }
 
     // The log's changes reach the status through the index alone.
@@ -199,7 +201,8 @@ class TestKreisstatus : public QObject {
         QObject::connect(&log, &Logbuch::veraendert,
                          [&](const Logaenderung& a) { index.aendere(a); });
         QObject::connect(&log, &Logbuch::neugeladen, [&] { index.baue(); });
-        const auto status = [&] { return kreisstatus("K01", "20 m", "SSB", liste, index); };
+        const Kreisliste kreise(liste);
+        const auto status = [&] { return kreisstatus("K01", "20 m", "SSB", kreise, index); };
         QsoListe gelesen;
         gelesen.append({"DL1ABC", "K01", "Ort", "01.02.2023", "12:34", "40 m", "SSB"});
         log.uebernimm(std::move(gelesen), nullptr);

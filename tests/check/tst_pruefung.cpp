@@ -1,4 +1,5 @@
 #include "check/pruefung.h"
+#include "log/kreisliste.h"
 #include "log/qsoliste.h"
 
 #include <QTest>
@@ -32,7 +33,7 @@ const QStringList referenz = {"K01;Erster", "K02;Zweiter", "K03;Dritter", "K04;V
 
 int pruefe(const Eintrag& e, const QStringList& ldkliste) {
     return pruefeqso(e.call, e.ldk, e.datum, e.zeit, e.band, e.mode, e.standort, e.B1, logbuch(),
-                     ldkliste);
+                     Kreisliste(ldkliste));
 }
 
 }  // namespace

@@ -314,8 +314,8 @@ class TestFeindlicheDateien : public QObject {
         QFETCH(int, zeilen);
         const QString pfad = abgelegt(ordner, "LDKLISTE.CSV", datei);
         QVERIFY(!pfad.isEmpty());
-        const QStringList liste = ladeldkliste(pfad);
-        if (zeilen >= 0) QCOMPARE(liste.size(), zeilen);
+        const Kreisliste liste = ladeldkliste(pfad);
+        if (zeilen >= 0) QCOMPARE(liste.zeilen(), zeilen);
         for (const QString& code : codes) QVERIFY2(ldkbekannt(liste, code), qPrintable(code));
     }
 };

@@ -36,12 +36,19 @@ class TestLdkListe : public QObject {
         QTest::newRow("Teil eines Codes") << QStringList{"ABC;Name"} << "AB" << false;
         QTest::newRow("länger als der Code") << QStringList{"A;Name"} << "AB" << false;
         QTest::newRow("leere Liste") << QStringList{} << "AB" << false;
+        // The empty code is that of a line without one, as the check reads
+        // the lines; the check asks for it never.
+        QTest::newRow("leerer Code, Zeile ohne Code") << QStringList{"AB;x", "CD"} << "" << true;
+        QTest::newRow("leerer Code, jede Zeile mit") << QStringList{"AB;x"} << "" << false;
     }
     void ldkbekannt() {
         QFETCH(QStringList, zeilen);
         QFETCH(QString, code);
         QFETCH(bool, bekannt);
-        QCOMPARE(::ldkbekannt(zeilen, code), bekannt);
+        QCOMPARE(::ldkbekannt(Kreisliste(zeilen), code), bekannt);
+        // Read from a file, the list knows the same codes.
+        const QByteArray datei = zeilen.join("\r\n").toLatin1();
+        QCOMPARE(::ldkbekannt(ldkliste(datei), code), bekannt);
     }
 
     void ldkzeilen_data() {
@@ -106,8 +113,9 @@ class TestLdkListe : public QObject {
         QFETCH(QStringList, zeilen);
         const QString pfad = abgelegt(ordner, QStringLiteral("LDKLISTE.CSV"), inhalt);
         QVERIFY(!pfad.isEmpty());
-        const QStringList geladen = ::ladeldkliste(pfad);
-        QCOMPARE(geladen, zeilen);
+        const Kreisliste geladen = ::ladeldkliste(pfad);
+        QCOMPARE(geladen, Kreisliste(zeilen));
+        QCOMPARE(geladen.zeilen(), zeilen.size());
         if (!zeilen.isEmpty()) QVERIFY(::ldkbekannt(geladen, zeilen.first().section(u';', 0, 0)));
     }
 
@@ -137,11 +145,15 @@ class TestLdkListe : public QObject {
     void beispielliste() {
         const QString pfad = QStringLiteral(KW_TESTDATEN "/../../beispiele/LDKLISTE.CSV");
         QVERIFY2(QFile::exists(pfad), qPrintable("Beispieldatei fehlt: " + pfad));
-        const QStringList liste = ::ladeldkliste(pfad);
-        QVERIFY2(liste.value(0).startsWith(";BEISPIEL"), qPrintable(liste.value(0)));
-        for (const char* code : {"K01", "K02", "K05"}) QVERIFY2(::ldkbekannt(liste, code), code);
-        QVERIFY(liste.contains(QStringLiteral("K02;Beispielkreis Süd")));
-        QVERIFY(!::ldkbekannt(liste, "BEISPIEL"));
+        const Kreisliste liste = ::ladeldkliste(pfad);
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QString erste = ::ldkzeilen(datei.readAll()).value(0);
+        QVERIFY2(erste.startsWith(";BEISPIEL"), qPrintable(erste));
+        for (const char* code : {"K01", "K02", "K05"})
+            QVERIFY2(::ldkbekannt(liste, QString::fromLatin1(code)), code);
+        QCOMPARE(liste.name(liste.nummer(u"K02")), QStringLiteral("Beispielkreis Süd"));
+        QVERIFY(!::ldkbekannt(liste, u"BEISPIEL"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "files/standexport.h"
 #include "log/fehler.h"
+#include "log/standtexte.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,20 +11,22 @@ namespace {
 
 // Names that a CSV or an HTML page must carry without breaking: the
 // separator, quotes, markup, umlauts, a control character, blanks at an end.
+const Kreisliste kreise(QStringList{"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
+                                    "K03;Münster <Westf.> & Co", "K04; Leerzeichen "});
+
 Stand fixture() {
     QsoListe log;
     log.append({"DL1ABC", "K01", "", "", "", "20 m", "SSB"});
     log.append({"DL1ABC", "K01", "", "", "", "20 m", "CW"});
     log.append({"DL1ABC", "K03", "", "", "", "40 m", "CW"});
     log.append({"DL1ABC", "<X&1>", "", "", "", "40 m", QString("F;\"T8\x01")});
-    return rechnestand(log,
-                       {"K01;Main-Taunus;Höchst", "K02;Sankt \"Goar\";B",
-                        "K03;Münster <Westf.> & Co", "K04; Leerzeichen "},
-                       {"-", "20 m", "40 m"}, {"-", "CW", "SSB"});
+    Stand s(kreise, {"-", "20 m", "40 m"}, {"-", "CW", "SSB"});
+    s.nimm(log);
+    return s;
 }
 
 std::vector<int> allezeilen(const Stand& s) {
-    return standreihe(s, false, Sortierung::nachcode);
+    return standreihe(s, {});
 }
 
 // Splits CSV text into records of fields, as a spreadsheet reads it.
@@ -71,7 +74,7 @@ class TestStandexport : public QObject {
     void csvLiestSichZurueck() {
         const Stand s = fixture();
         const std::vector<int> reihe = allezeilen(s);
-        const QByteArray bytes = standcsv({s, reihe, QString(), QDate(2026, 12, 16)});
+        const QByteArray bytes = standcsv({s, reihe, {}, QDate(2026, 12, 16)});
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(!bytes.mid(3).contains("\xEF\xBB\xBF"));
         // Every line ends with CR LF; no LF stands alone.
@@ -80,9 +83,9 @@ class TestStandexport : public QObject {
         const QList<QStringList> zeilen = liescsv(QString::fromUtf8(bytes.mid(3)));
         QCOMPARE(zeilen.value(0), standkopf(s));
         for (size_t i = 0; i < reihe.size(); ++i)
-            QCOMPARE(zeilen.value(qsizetype(i) + 1), standzellen(s, s.zeilen[size_t(reihe[i])]));
+            QCOMPARE(zeilen.value(qsizetype(i) + 1), standzellen(s, reihe[i], {}));
         qsizetype z = qsizetype(reihe.size()) + 1;
-        QCOMPARE(zeilen.value(z++), standfuss(s));
+        QCOMPARE(zeilen.value(z++), standfuss(s, {}));
         QCOMPARE(zeilen.value(z++), QStringList{""});
         QCOMPARE(zeilen.value(z++), QStringList{"Stand zum Kreiswimpel vom 16.12.2026"});
         for (const QString& summe : summen(s)) QCOMPARE(zeilen.value(z++), QStringList{summe});
@@ -96,20 +99,71 @@ class TestStandexport : public QObject {
 
     // Only the rows of the view, under the title of its mode.
     void csvDerAnsicht() {
-        const Stand s = nurmode(fixture(), 0);
-        const std::vector<int> fehlende = standreihe(s, true, Sortierung::nachcode);
+        const Stand s = fixture();
+        const Standfilter cw{-1, 0};
+        const std::vector<int> fehlende = standreihe(s, {cw, true});
         const QList<QStringList> zeilen =
-            liescsv(QString::fromUtf8(standcsv({s, fehlende, "CW", QDate(2026, 1, 2)}).mid(3)));
+            liescsv(QString::fromUtf8(standcsv({s, fehlende, cw, QDate(2026, 1, 2)}).mid(3)));
         QStringList codes;
         for (qsizetype i = 1; i <= qsizetype(fehlende.size()); ++i) codes.append(zeilen[i][0]);
         QCOMPARE(codes, (QStringList{"K02", "K04", "<X&1>"}));
         QVERIFY(zeilen.contains(QStringList{"Stand zum Kreiswimpel vom 02.01.2026, nur CW"}));
     }
 
+    // A value that a spreadsheet would run as a formula is defused in the
+    // CSV by a leading apostrophe, wherever it stands: a name, a code of
+    // another program's file, a mode in a band cell. The HTML page keeps it.
+    void csvFormeln_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("zelle");
+        QTest::newRow("=") << "=HYPERLINK(\"x\")"
+                           << "'=HYPERLINK(\"x\")";
+        QTest::newRow("+") << "+49 30"
+                           << "'+49 30";
+        QTest::newRow("-") << "-Ost"
+                           << "'-Ost";
+        QTest::newRow("@") << "@SUMME"
+                           << "'@SUMME";
+        QTest::newRow("Tab") << "\tTab"
+                             << "'\tTab";
+        QTest::newRow("CR") << "\rCR"
+                            << "'\rCR";
+        QTest::newRow("in der Mitte") << "a=b+c"
+                                      << "a=b+c";
+        QTest::newRow("Blank davor") << " =1"
+                                     << " =1";
+        QTest::newRow("Apostroph") << "'=1"
+                                   << "'=1";
+    }
+    void csvFormeln() {
+        QFETCH(QString, wert);
+        QFETCH(QString, zelle);
+        const Kreisliste liste(QStringList{"K01;" + wert});
+        Stand s(liste, {"-", "20 m"}, {"-", "CW"});
+        QsoListe log;
+        log.append({"DL1ABC", "K01", "", "", "", "20 m", "CW"});
+        log.append({"DL1ABC", wert, "", "", "", "20 m", wert});
+        s.nimm(log);
+        const std::vector<int> reihe = allezeilen(s);
+        const QList<QStringList> zeilen =
+            liescsv(QString::fromUtf8(standcsv({s, reihe, {}, QDate(2026, 1, 2)}).mid(3)));
+        QCOMPARE(zeilen.value(1).value(1), zelle);  // the name
+        QCOMPARE(zeilen.value(2).value(0), zelle);  // the code outside the list
+        QCOMPARE(zeilen.value(2).value(2), zelle);  // the band cell of its mode
+        QVERIFY(zeilen.value(0).contains(QStringLiteral("20 m")));
+        QXmlStreamReader xml(standhtml({s, reihe, {}, QDate(2026, 1, 2)}));
+        QStringList zellen;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"td")
+                zellen.append(xml.readElementText());
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(zellen.value(1), QString(wert).replace(u'\r', QChar::ReplacementCharacter));
+    }
+
     void htmlIstWohlgeformt() {
         const Stand s = fixture();
         const std::vector<int> reihe = allezeilen(s);
-        const QByteArray bytes = standhtml({s, reihe, QString(), QDate(2026, 12, 16)});
+        const QByteArray bytes = standhtml({s, reihe, {}, QDate(2026, 12, 16)});
         QXmlStreamReader xml(bytes);
         QList<QStringList> koerper;
         QStringList kopf;
@@ -141,7 +195,7 @@ class TestStandexport : public QObject {
         QCOMPARE(koerper.size(), qsizetype(reihe.size()));
         int erwartetvoll = 0;
         for (size_t i = 0; i < reihe.size(); ++i) {
-            QStringList erwartet = standzellen(s, s.zeilen[size_t(reihe[i])]);
+            QStringList erwartet = standzellen(s, reihe[i], {});
             for (qsizetype b = vorspalten; b < erwartet.size() - 2; ++b)
                 if (!erwartet[b].isEmpty()) ++erwartetvoll;
             erwartet.replaceInStrings(QString(QChar(1)), QString(QChar::ReplacementCharacter));

@@ -1,5 +1,6 @@
 #include "files/adifdatei.h"
-#include "log/stand.h"
+#include "log/fehler.h"
+#include "log/standtexte.h"
 
 #include <QTest>
 
@@ -12,6 +13,7 @@ namespace {
 const QStringList baender{"-", "20 m", "40 m"};
 const QStringList modes{"-", "CW", "SSB"};
 const QStringList liste{"K01;Eins", "K02;Zwei"};
+const Kreisliste kreisliste(liste);
 
 TQSO qso(const QString& ldk, const QString& band, const QString& mode) {
     return {0, "DL1ABC", ldk, "Ort", "01.02.2023", "12:34", band, mode};
@@ -24,16 +26,36 @@ QsoListe alsliste(const Log& log) {
     return l;
 }
 
+// The table of the whole log.
+Stand rechnestand(const QsoListe& log, const Kreisliste& kreise) {
+    Stand s(kreise, baender, modes);
+    s.nimm(log);
+    return s;
+}
+
 // The header and every row by code, each as its cells joined by "|".
-QStringList zeilenvon(const Stand& s) {
+QStringList zeilenvon(const Stand& s, const Standfilter& f = {}) {
     QStringList t{standkopf(s).join(u'|')};
-    for (int i : standreihe(s, false, Sortierung::nachcode))
-        t.append(standzellen(s, s.zeilen[size_t(i)]).join(u'|'));
+    for (int z : standreihe(s, Standsicht{f})) t.append(standzellen(s, z, f).join(u'|'));
     return t;
 }
 
-Zahlen alsliste(const std::vector<int>& v) {
-    return Zahlen(v.begin(), v.end());
+Zahlen jeband(const Stand& s, const Standfilter& f = {}) {
+    Zahlen n;
+    for (int b = 0; b < s.baender().size(); ++b) n.append(s.kreiseauf(b, f));
+    return n;
+}
+
+Zahlen jemode(const Stand& s, const Standfilter& f = {}) {
+    Zahlen n;
+    for (int m = 0; m < s.modes().size(); ++m) n.append(s.kreisein(m, f));
+    return n;
+}
+
+QStringList codes(const Stand& s, const Standsicht& sicht) {
+    QStringList t;
+    for (int z : standreihe(s, sicht)) t.append(s.code(z).toString());
+    return t;
 }
 
 }  // namespace
@@ -82,7 +104,7 @@ class TestStand : public QObject {
         QTest::newRow("Liste mit Doppeln und Zeilen ohne Code")
             << QStringList{"K01;Eins;x;y", "K01;Doppelt", "ohne Semikolon", ";leer", "", "K02"}
             << Log{qso("K01", "40 m", "CW")} << QStringList{kopf, "K01|Eins||CW|1|1"}
-            << "1 von 1 Kreisen gearbeitet (100,0 %)" << qint64(1) << Zahlen{0, 1} << Zahlen{1, 0};
+            << "1 von 1 Kreis gearbeitet (100,0 %)" << qint64(1) << Zahlen{0, 1} << Zahlen{1, 0};
         QTest::newRow("Band und Mode einer fremden Datei")
             << liste << Log{qso("K01", "4 m", "FT8"), qso("K01", "20 m", "FT8")}
             << QStringList{"LDK|Name|20 m|40 m|4 m|Bänder|Band/Mode", "K01|Eins|FT8||FT8|2|2",
@@ -102,13 +124,14 @@ class TestStand : public QObject {
         QFETCH(qint64, eintraege);
         QFETCH(Zahlen, jeband);
         QFETCH(Zahlen, jemode);
-        const Stand s = rechnestand(alsliste(log), kreise, baender, modes);
+        const Kreisliste liste(kreise);
+        const Stand s = rechnestand(alsliste(log), liste);
         QCOMPARE(zeilenvon(s), zeilen);
         QCOMPARE(summentext(s), summe);
-        QCOMPARE(s.eintraege, eintraege);
-        QCOMPARE(alsliste(s.kreisejeband), jeband);
-        QCOMPARE(alsliste(s.kreisejemode), jemode);
-        QCOMPARE(standfuss(s).mid(vorspalten, jeband.size()), [&] {
+        QCOMPARE(s.eintraege({}), eintraege);
+        QCOMPARE(::jeband(s), jeband);
+        QCOMPARE(::jemode(s), jemode);
+        QCOMPARE(standfuss(s, {}).mid(vorspalten, jeband.size()), [&] {
             QStringList t;
             for (int n : jeband) t.append(QString::number(n));
             return t;
@@ -119,11 +142,11 @@ class TestStand : public QObject {
     void summenNennenDasAusserhalb() {
         const Stand s = rechnestand(
             alsliste({qso("K01", "20 m", "CW"), qso("X1", "20 m", "CW"), qso("", "20 m", "CW")}),
-            liste, baender, modes);
+            kreisliste);
         QCOMPARE(summen(s), (QStringList{"1 von 2 Kreisen gearbeitet (50,0 %)",
                                          "2 Einträge LDK/Band/Mode", "Kreise je Mode: CW 1, SSB 0",
-                                         "1 Kreise im Log, die nicht in der Kreisliste stehen",
-                                         "1 QSOs ohne LDK"}));
+                                         "1 Kreis im Log, der nicht in der Kreisliste steht",
+                                         "1 QSO ohne LDK"}));
     }
 
     // Cut, not rounded: 100 % only when every district is worked.
@@ -136,17 +159,19 @@ class TestStand : public QObject {
             << 1999 << 2000 << "1999 von 2000 Kreisen gearbeitet (99,9 %)";
         QTest::newRow("alle") << 7 << 7 << "7 von 7 Kreisen gearbeitet (100,0 %)";
         QTest::newRow("einer von 400") << 1 << 400 << "1 von 400 Kreisen gearbeitet (0,2 %)";
+        QTest::newRow("der einzige") << 1 << 1 << "1 von 1 Kreis gearbeitet (100,0 %)";
     }
     void prozent() {
         QFETCH(int, gearbeitet);
         QFETCH(int, kreise);
         QFETCH(QString, text);
-        QStringList kreisliste;
-        for (int i = 0; i < kreise; ++i) kreisliste.append(QString("K%1;").arg(i));
+        QStringList zeilen;
+        for (int i = 0; i < kreise; ++i) zeilen.append(QString("K%1;").arg(i));
         QsoListe log;
         for (int i = 0; i < gearbeitet; ++i)
             log.append({"DL1ABC", QString("K%1").arg(i), "", "", "", "20 m", "CW"});
-        QCOMPARE(summentext(rechnestand(log, kreisliste, baender, modes)), text);
+        const Kreisliste liste(zeilen);
+        QCOMPARE(summentext(rechnestand(log, liste)), text);
     }
 
     // A district worked only in CW is missing in SSB, and the cells keep
@@ -155,13 +180,13 @@ class TestStand : public QObject {
         const Stand alle =
             rechnestand(alsliste({qso("K01", "20 m", "CW"), qso("K01", "40 m", "SSB"),
                                   qso("K02", "20 m", "CW")}),
-                        liste, baender, modes);
-        const Stand ssb = nurmode(alle, int(alle.modes.indexOf("SSB")));
-        QCOMPARE(zeilenvon(ssb), (QStringList{"LDK|Name|20 m|40 m|Bänder|Band/Mode",
-                                              "K01|Eins||SSB|1|1", "K02|Zwei|||0|0"}));
-        QCOMPARE(summentext(ssb), "1 von 2 Kreisen gearbeitet (50,0 %)");
-        QCOMPARE(alsliste(ssb.kreisejeband), (Zahlen{0, 1}));
-        QCOMPARE(summentext(nurmode(alle, -1)), "2 von 2 Kreisen gearbeitet (100,0 %)");
+                        kreisliste);
+        const Standfilter ssb{-1, int(alle.modes().indexOf("SSB"))};
+        QCOMPARE(zeilenvon(alle, ssb), (QStringList{"LDK|Name|20 m|40 m|Bänder|Band/Mode",
+                                                    "K01|Eins||SSB|1|1", "K02|Zwei|||0|0"}));
+        QCOMPARE(summentext(alle, ssb), "1 von 2 Kreisen gearbeitet (50,0 %)");
+        QCOMPARE(jeband(alle, ssb), (Zahlen{0, 1}));
+        QCOMPARE(summentext(alle), "2 von 2 Kreisen gearbeitet (100,0 %)");
     }
 
     void reihe_data() {
@@ -179,16 +204,167 @@ class TestStand : public QObject {
         QFETCH(bool, nachanzahl);
         QFETCH(QStringList, codes);
         // In file order D1, C1, B1, A1; C1 has three pairs, A1 and D1 one.
+        const Kreisliste liste(QStringList{"D1;", "C1;", "B1;", "A1;"});
         const Stand s = rechnestand(
             alsliste({qso("X1", "20 m", "CW"), qso("X1", "40 m", "CW"), qso("X1", "40 m", "SSB"),
                       qso("X1", "20 m", "SSB"), qso("D1", "20 m", "CW"), qso("A1", "40 m", "CW"),
                       qso("C1", "20 m", "CW"), qso("C1", "20 m", "SSB"), qso("C1", "40 m", "CW")}),
-            {"D1;", "C1;", "B1;", "A1;"}, baender, modes);
-        QStringList gezeigt;
-        for (int i :
-             standreihe(s, nurfehlende, nachanzahl ? Sortierung::nachanzahl : Sortierung::nachcode))
-            gezeigt.append(s.zeilen[size_t(i)].code);
-        QCOMPARE(gezeigt, codes);
+            liste);
+        const Sortierung art = nachanzahl ? Sortierung::nachanzahl : Sortierung::nachcode;
+        QCOMPARE(::codes(s, Standsicht{{}, nurfehlende, art}), codes);
+    }
+
+    // Under a filter every number counts only what passes it, and says so.
+    void summenMitFilter_data() {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("summen");
+        QTest::newRow("ein Band") << "40 m"
+                                  << ""
+                                  << QStringList{
+                                         "2 von 2 Kreisen gearbeitet (100,0 %)",
+                                         "Nur QSOs auf 40 m gezählt",
+                                         "3 Einträge LDK/Band/Mode",
+                                         "Kreise je Mode: CW 1, SSB 1",
+                                         "1 Kreis im Log, der nicht in der Kreisliste steht",
+                                         "1 QSO ohne LDK"};
+        QTest::newRow("ein Band in einem Mode")
+            << "40 m"
+            << "CW"
+            << QStringList{"1 von 2 Kreisen gearbeitet (50,0 %)",
+                           "Nur QSOs auf 40 m in CW gezählt",
+                           "2 Einträge LDK/Band/Mode",
+                           "Kreise je Mode: CW 1",
+                           "1 Kreis im Log, der nicht in der Kreisliste steht",
+                           "1 QSO ohne LDK"};
+        // The mode of the filter alone: no count of another mode beside it.
+        QTest::newRow("ein Mode") << ""
+                                  << "SSB"
+                                  << QStringList{"1 von 2 Kreisen gearbeitet (50,0 %)",
+                                                 "Nur QSOs in SSB gezählt",
+                                                 "1 Eintrag LDK/Band/Mode",
+                                                 "Kreise je Mode: SSB 1"};
+    }
+    void summenMitFilter() {
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, summen);
+        const Stand s = rechnestand(
+            alsliste({qso("K01", "20 m", "CW"), qso("K01", "40 m", "SSB"), qso("K02", "40 m", "CW"),
+                      qso("X1", "40 m", "CW"), qso("", "40 m", "CW"), qso("K01", "40 m", "SSB")}),
+            kreisliste);
+        const Standfilter f{int(s.baender().indexOf(band)), int(s.modes().indexOf(mode))};
+        QCOMPARE(::summen(s, f), summen);
+    }
+
+    // "Missing on 40 m", "missing on 40 m in CW", and the districts worked on
+    // a band first.
+    void reiheMitFilter_data() {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("nurfehlende");
+        QTest::addColumn<int>("sortierung");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("fehlend auf 40 m")
+            << "40 m"
+            << "" << true << int(Sortierung::nachcode) << QStringList{"B1", "D1"};
+        QTest::newRow("fehlend auf 40 m in SSB")
+            << "40 m"
+            << "SSB" << true << int(Sortierung::nachcode) << QStringList{"A1", "B1", "C1", "D1"};
+        QTest::newRow("fehlend auf 20 m in CW")
+            << "20 m"
+            << "CW" << true << int(Sortierung::nachcode) << QStringList{"A1", "B1", "X1"};
+        QTest::newRow("auf 40 m gearbeitet zuerst") << ""
+                                                    << "" << false << int(Sortierung::nachband)
+                                                    << QStringList{"A1", "C1", "B1", "D1", "X1"};
+        QTest::newRow("nach Bändern") << ""
+                                      << "" << false << int(Sortierung::nachbaendern)
+                                      << QStringList{"C1", "A1", "D1", "B1", "X1"};
+    }
+    void reiheMitFilter() {
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(bool, nurfehlende);
+        QFETCH(int, sortierung);
+        QFETCH(QStringList, codes);
+        const Kreisliste liste(QStringList{"D1;", "C1;", "B1;", "A1;"});
+        const Stand s = rechnestand(
+            alsliste({qso("X1", "40 m", "SSB"), qso("D1", "20 m", "CW"), qso("A1", "40 m", "CW"),
+                      qso("C1", "20 m", "CW"), qso("C1", "40 m", "CW")}),
+            liste);
+        Standsicht sicht{{int(s.baender().indexOf(band)), int(s.modes().indexOf(mode))},
+                         nurfehlende,
+                         Sortierung(sortierung)};
+        if (sicht.sortierung == Sortierung::nachband) sicht.sortierband = 1;
+        QCOMPARE(::codes(s, sicht), codes);
+    }
+
+    // The table that follows the log change by change is the table of the
+    // log as it ends, under every filter and in every order; a QSO that
+    // is overwritten or removed takes its entry only with the last QSO
+    // behind it.
+    void folgtJederAenderung_data() {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::newRow("neu, doppelt, einer weg")
+            << QStringList{"+|K01|20 m|CW", "+|K01|20 m|CW", "+|K02|40 m|SSB", "-|0"};
+        QTest::newRow("der letzte eines Eintrags weg")
+            << QStringList{"+|K01|20 m|CW", "+|K01|40 m|CW", "-|1", "-|0", "+|K02|20 m|SSB"};
+        QTest::newRow("überschrieben auf anderen Kreis")
+            << QStringList{"+|K01|20 m|CW", "+|K02|20 m|CW", "=|0|K02|20 m|SSB", "=|1|K01|40 m|CW"};
+        QTest::newRow("fremder Kreis kommt und geht")
+            << QStringList{"+|X9|20 m|CW", "+|K01|4 m|FT8", "-|0", "+|X9|4 m|FT8", "=|1|X8|4 m|CW"};
+        QTest::newRow("ohne LDK") << QStringList{"+||20 m|CW", "+|K01|20 m|CW", "=|0|K02|20 m|CW",
+                                                 "+||40 m|SSB", "-|2"};
+        QTest::newRow("überschrieben mit sich selbst")
+            << QStringList{"+|K01|20 m|CW", "=|0|K01|20 m|CW", "+|K01|20 m|SSB", "=|1|K01|20 m|CW"};
+    }
+    void folgtJederAenderung() {
+        QFETCH(QStringList, schritte);
+        QsoListe log;
+        Stand s(kreisliste, baender, modes);
+        for (const QString& schritt : schritte) {
+            const QStringList t = schritt.split(u'|');
+            const auto felder = [&](int i) {
+                return Felder{"DL1ABC", t[i], "", "", "", t[i + 1], t[i + 2]};
+            };
+            if (t[0] == u"+") {
+                log.append(felder(1));
+                s.nimm(Aenderung::neu, log.read(log.count() - 1));
+            } else if (t[0] == u"=") {
+                const TQSO alt = log.read(t[1].toInt());
+                log.overwrite(t[1].toInt(), felder(2));
+                s.nimm(Aenderung::geaendert, log.read(t[1].toInt()), &alt);
+            } else {
+                const TQSO weg = log.read(t[1].toInt());
+                log.remove(t[1].toInt());
+                s.nimm(Aenderung::geloescht, weg);
+            }
+        }
+        const Stand ganz = rechnestand(log, kreisliste);
+        QCOMPARE(s.baender(), ganz.baender());
+        for (const Standfilter& f :
+             {Standfilter{}, Standfilter{0, -1}, Standfilter{-1, 1}, Standfilter{1, 0}}) {
+            QCOMPARE(zeilenvon(s, f), zeilenvon(ganz, f));
+            QCOMPARE(summen(s, f), summen(ganz, f));
+            QCOMPARE(standfuss(s, f), standfuss(ganz, f));
+            for (Sortierung art : {Sortierung::nachanzahl, Sortierung::nachbaendern})
+                for (bool fehlende : {false, true})
+                    QCOMPARE(codes(s, {f, fehlende, art}), codes(ganz, {f, fehlende, art}));
+        }
+    }
+
+    // A change that the table never saw is a fault of the caller: the
+    // range error, not a count below zero.
+    void fremdeAenderung() {
+        Stand s(kreisliste, baender, modes);
+        s.nimm(Aenderung::neu, qso("K01", "20 m", "CW"));
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler,
+                                 s.nimm(Aenderung::geloescht, qso("K01", "40 m", "CW")));
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler,
+                                 s.nimm(Aenderung::geloescht, qso("X7", "20 m", "CW")));
+        QVERIFY_THROWS_EXCEPTION(Bereichsfehler,
+                                 s.nimm(Aenderung::geloescht, qso("", "20 m", "CW")));
+        QCOMPARE(summentext(s), "1 von 2 Kreisen gearbeitet (50,0 %)");
     }
 
     // More modes than one word of bits holds, as a hostile file may bring.
@@ -196,13 +372,13 @@ class TestStand : public QObject {
         QsoListe log;
         for (int m = 0; m < 70; ++m)
             log.append({"DL1ABC", "K01", "", "", "", "20 m", QString("M%1").arg(m)});
-        const Stand s = rechnestand(log, liste, baender, modes);
-        QCOMPARE(s.zeilen[0].paare(), 70);
-        QCOMPARE(s.zeilen[0].baender, 1);
+        const Stand s = rechnestand(log, kreisliste);
+        QCOMPARE(s.paare(0, {}), 70);
+        QCOMPARE(s.baenderzahl(0, {}), 1);
         QStringList erwartet;
         for (int m = 0; m < 70; ++m) erwartet.append(QString("M%1").arg(m));
-        QCOMPARE(s.zelltext(s.zeilen[0], 0), erwartet.join(u' '));
-        QCOMPARE(s.kreisejemode[size_t(s.modes.indexOf("M69"))], 1);
+        QCOMPARE(s.zelltext(0, 0, {}), erwartet.join(u' '));
+        QCOMPARE(s.kreisein(int(s.modes().indexOf("M69")), {}), 1);
     }
 
     // A read shares one text among the QSOs of the same value; the table of
@@ -222,8 +398,8 @@ class TestStand : public QObject {
         QsoListe gelesen;
         ladeqsos(gelesen, adif);
         QCOMPARE(gelesen.count(), 7);
-        QCOMPARE(zeilenvon(rechnestand(gelesen, liste, baender, modes)),
-                 zeilenvon(rechnestand(alsliste(log), liste, baender, modes)));
+        QCOMPARE(zeilenvon(rechnestand(gelesen, kreisliste)),
+                 zeilenvon(rechnestand(alsliste(log), kreisliste)));
     }
 };
 

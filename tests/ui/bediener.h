@@ -33,7 +33,7 @@ inline QStringList ldkliste() {
 inline bool starte(Testfenster& f, const QList<TQSO>& log = {}) {
     QsoListe qsos;
     for (const TQSO& q : log) qsos.append(q);
-    f.sitzung().beginne(ldkliste(), std::move(qsos), Logstand::keinedatei());
+    f.sitzung().beginne(Kreisliste(ldkliste()), std::move(qsos), Logstand::keinedatei());
     f.aktualisieren(QString());
     f.show();
     f.activateWindow();

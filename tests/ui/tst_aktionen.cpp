@@ -78,7 +78,7 @@ class TestAktionen : public QObject {
         QsoListe qsos;
         for (const QString call : {"A", "B", "C"})
             qsos.append({call, "K02", "Ort", "01.02.2023", "12:34", "20 m", "SSB"});
-        f.sitzung().beginne(ldkliste(), std::move(qsos), Logstand::keinedatei());
+        f.sitzung().beginne(Kreisliste(ldkliste()), std::move(qsos), Logstand::keinedatei());
         f.show();
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));

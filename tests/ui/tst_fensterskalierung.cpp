@@ -2,7 +2,7 @@
 // environment and a screen of 144 dpi at the same time. Both must be in place
 // before the application object exists, so this test has a main of its own.
 
-#include "app/skalierung.h"
+#include "bildschirm.h"
 #include "ui/fensterteile.h"
 
 #include <QApplication>
@@ -73,20 +73,7 @@ class TestFensterskalierung : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("bildschirm.json"));
-    QFile json(datei);
-    if (!json.open(QIODevice::WriteOnly)) return 1;
-    json.write(R"({"screens": [{"name": "s144", "x": 0, "y": 0, "width": 1920,
-                   "height": 1080, "logicalDpi": 144}]})");
-    json.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(datei));
-    qputenv("QT_SCALE_FACTOR", QByteArrayLiteral("1.5"));
-
-    ohneskalierung();
-    QApplication app(argc, argv);
-    TestFensterskalierung test;
-    return QTest::qExec(&test, argc, argv);
+    return aufbildschirm<TestFensterskalierung>(argc, argv, {1920, 1080}, 144, "1.5");
 }
 
 #include "tst_fensterskalierung.moc"

@@ -121,7 +121,7 @@ class TestHauptStart : public QObject {
         form.aktualisieren("vor dem Start");
         form.FormCreate(lesung);
         zeigeanstehendeboxen();
-        QCOMPARE(form.sitzung().ldkliste(), ldkzeilen);
+        QCOMPARE(form.sitzung().ldkliste(), Kreisliste(ldkzeilen));
         QCOMPARE(form.sitzung().count(), qsos);
         QCOMPARE(boxen_.size(), boxen.size());
         for (int i = 0; i < boxen.size(); ++i)

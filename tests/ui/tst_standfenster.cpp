@@ -2,10 +2,14 @@
 // filtered, saved as files, and following the log while it is open.
 
 #include "bediener.h"
+#include "files/ldkliste.h"
 #include "ui/standfenster.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -42,6 +46,14 @@ QList<QStringList> tabelle(const Tstandfenster& s) {
         t.append(zeile);
     }
     return t;
+}
+
+// The codes of the rows shown, in their order, without the totals.
+QStringList gezeigtecodes(const Tstandfenster& s) {
+    const QList<QStringList> t = tabelle(s);
+    QStringList codes;
+    for (qsizetype r = 1; r + 1 < t.size(); ++r) codes.append(t[r][0]);
+    return codes;
 }
 
 QString zeilemit(const Tstandfenster& s, const QString& code) {
@@ -84,7 +96,7 @@ class TestStandfenster : public QObject {
         QCOMPARE(erstesumme(s), QStringLiteral("2 von 5 Kreisen gearbeitet (40,0 %)"));
         QVERIFY(s.lsumme->text().contains("5 Einträge LDK/Band/Mode"));
         QVERIFY(s.lsumme->text().contains("Kreise je Mode: CW 1, SSB 2, FM 0, RTTY 0, FT8 0"));
-        QVERIFY(s.lsumme->text().contains("1 Kreise im Log, die nicht in der Kreisliste stehen"));
+        QVERIFY(s.lsumme->text().contains("1 Kreis im Log, der nicht in der Kreisliste steht"));
         QCOMPARE(zeilemit(s, "K01"),
                  QStringLiteral("K01|Hochtaunuskreis|||CW||CW SSB|||||||||2|3"));
         QCOMPARE(zeilemit(s, "X77"),
@@ -284,6 +296,239 @@ class TestStandfenster : public QObject {
         SCHRITT(bediene(f, f.btnb1));
         QCOMPARE(erstesumme(s), QStringLiteral("3 von 5 Kreisen gearbeitet (60,0 %)"));
         QVERIFY(s.tabelle->columnWidth(0) != 333);
+    }
+
+    // Within the screen's free area, however many band columns a log of
+    // another program brings; as wide as all columns where that fits.
+    void imBildschirm_data() {
+        QTest::addColumn<int>("fremdebaender");
+        QTest::newRow("die Bänder der Liste") << 0;
+        QTest::newRow("40 Bänder mehr") << 40;
+    }
+    void imBildschirm() {
+        QFETCH(int, fremdebaender);
+        QList<TQSO> log = fixture();
+        for (int b = 0; b < fremdebaender; ++b)
+            log.append({0, "DL1ABC", "K03", "Ort", "01.02.2023", "12:00",
+                        QString("%1 mm").arg(b + 1), "CW"});
+        Testfenster f;
+        QVERIFY(starte(f, log));
+        QVERIFY(oeffnemitF2(f));
+        const Tstandfenster& s = *standfenster(f);
+        const QRect frei = f.screen()->availableGeometry();
+        QVERIFY2(frei.contains(s.frameGeometry()),
+                 qPrintable(
+                     QString("%1,%2 %3x%4").arg(s.x()).arg(s.y()).arg(s.width()).arg(s.height())));
+        const bool allespalten = s.tabelle->horizontalScrollBar()->maximum() == 0;
+        QVERIFY(allespalten || s.frameGeometry().width() == frei.width());
+        if (fremdebaender == 0 && frei.width() >= 1000) QVERIFY(allespalten);
+    }
+
+    // Escape and F2 close the window; F2 in the main window brings it back.
+    void tastenSchliessen_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("F2") << int(Qt::Key_F2);
+    }
+    void tastenSchliessen() {
+        QFETCH(int, taste);
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster* s = standfenster(f);
+        // Activation comes after the window is shown; the keys go to the
+        // window that has it.
+        QTRY_COMPARE(QApplication::activeWindow(), s);
+        QTest::keyClick(s->tabelle, Qt::Key(taste));
+        QVERIFY(!s->isVisible());
+        f.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+        QTest::keyClick(&f, Qt::Key_F2);
+        QCOMPARE(standfenster(f), s);
+        QVERIFY(s->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), s);
+        QTest::keyClick(s->emodefilter, Qt::Key(taste));
+        QVERIFY(!s->isVisible());
+    }
+
+    // A click on a header sorts by its column and shows it in the list of
+    // orders and in the header; a choice in the list marks its column.
+    void kopfklick_data() {
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<QString>("sortierung");
+        QTest::addColumn<QStringList>("codes");
+        const QStringList nachcode{"F01", "K01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("LDK") << "LDK"
+                             << "nach LDK" << nachcode;
+        QTest::newRow("Name") << "Name"
+                              << "nach LDK" << nachcode;
+        QTest::newRow("80 m") << "80 m"
+                              << "zuerst gearbeitet auf 80 m"
+                              << QStringList{"K02", "F01", "K01", "K03", "K11", "X77"};
+        QTest::newRow("40 m") << "40 m"
+                              << "zuerst gearbeitet auf 40 m"
+                              << QStringList{"K01", "F01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("Bänder") << "Bänder"
+                                << "nach Anzahl Bänder"
+                                << QStringList{"K01", "K02", "F01", "K03", "K11", "X77"};
+        QTest::newRow("Band/Mode")
+            << "Band/Mode"
+            << "nach Anzahl gearbeitet" << QStringList{"K01", "K02", "F01", "K03", "K11", "X77"};
+    }
+    void kopfklick() {
+        QFETCH(QString, spalte);
+        QFETCH(QString, sortierung);
+        QFETCH(QStringList, codes);
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *standfenster(f);
+        // From another order than the one clicked.
+        s.esortierung->setCurrentIndex(s.esortierung->findText("zuerst gearbeitet auf 23 cm"));
+        QHeaderView* kopf = s.tabelle->horizontalHeader();
+        int c = 0;
+        while (c < kopf->count() && s.tabelle->model()->headerData(c, Qt::Horizontal) != spalte)
+            ++c;
+        QVERIFY(c < kopf->count());
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(c) + kopf->sectionSize(c) / 2,
+                                 kopf->height() / 2));
+        QCOMPARE(s.esortierung->currentText(), sortierung);
+        QCOMPARE(gezeigtecodes(s), codes);
+        const int angezeigt = kopf->sortIndicatorSection();
+        QVERIFY(angezeigt == c || (spalte == u"Name" && angezeigt == 0));
+        s.esortierung->setCurrentIndex(s.esortierung->findText("nach Anzahl gearbeitet"));
+        QCOMPARE(kopf->sortIndicatorSection(), kopf->count() - 1);
+    }
+
+    // The totals stay in sight beneath the rows, in the table's columns,
+    // also when a save adds a row; the table's own totals row stays hidden.
+    void summeImBlick() {
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *standfenster(f);
+        const QAbstractItemModel* m = s.tabelle->model();
+        const auto pruefe = [&] {
+            QVERIFY(s.tabellefuss->isVisible());
+            QCOMPARE(s.tabellefuss->model()->rowCount(), 1);
+            for (int c = 0; c < m->columnCount(); ++c) {
+                QCOMPARE(s.tabellefuss->model()->index(0, c).data(),
+                         m->index(m->rowCount() - 1, c).data());
+                QCOMPARE(s.tabellefuss->columnWidth(c), s.tabelle->columnWidth(c));
+            }
+            QCOMPARE(s.tabellefuss->model()->index(0, 0).data().toString(), "Kreise je Band");
+            QVERIFY(s.tabelle->isRowHidden(m->rowCount() - 1));
+            for (int r = 0; r + 1 < m->rowCount(); ++r) QVERIFY(!s.tabelle->isRowHidden(r));
+            QVERIFY(s.tabellefuss->geometry().top() >= s.tabelle->geometry().bottom());
+        };
+        pruefe();
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        SCHRITT(gibein(f, {"DL5XYZ", "K03", "Usingen", "05.02.2023", "14:00", "80 m", "CW"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(s.tabellefuss->model()->index(0, 3).data().toString(), "2");
+        pruefe();
+        // A code outside the list, as an import brings it, joins as the
+        // last row before the totals.
+        f.sitzung().append(std::vector<Felder>{
+            {"DL5XYZ", "ZZ9", "Usingen", "05.02.2023", "14:00", "80 m", "CW"}});
+        QCOMPARE(m->index(m->rowCount() - 2, 0).data().toString(), "ZZ9");
+        pruefe();
+    }
+
+    // "Missing on 80 m" and "missing on 20 m in CW": the band filter beside
+    // the mode filter, the summary saying what it counts, and only the
+    // chosen band's column.
+    void bandfilter_data() {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("summe");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("fehlend auf 80 m")
+            << "80 m"
+            << "alle Modes"
+            << QStringList{"1 von 5 Kreisen gearbeitet (20,0 %)", "Nur QSOs auf 80 m gezählt"}
+            << QStringList{"F01", "K01", "K03", "K11", "X77"};
+        QTest::newRow("fehlend auf 20 m in CW")
+            << "20 m"
+            << "CW"
+            << QStringList{"1 von 5 Kreisen gearbeitet (20,0 %)", "Nur QSOs auf 20 m in CW gezählt"}
+            << QStringList{"F01", "K02", "K03", "K11", "X77"};
+        QTest::newRow("fehlend auf 20 m in SSB")
+            << "20 m"
+            << "SSB"
+            << QStringList{"1 von 5 Kreisen gearbeitet (20,0 %)",
+                           "Nur QSOs auf 20 m in SSB gezählt"}
+            << QStringList{"F01", "K02", "K03", "K11", "X77"};
+    }
+    void bandfilter() {
+        QFETCH(QString, band);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, summe);
+        QFETCH(QStringList, codes);
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *standfenster(f);
+        s.ebandfilter->setCurrentIndex(s.ebandfilter->findText(band));
+        s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
+        SCHRITT(klick(s.cbfehlende));
+        QCOMPARE(s.lsumme->text().split(u'\n').mid(0, 2), summe);
+        QCOMPARE(gezeigtecodes(s), codes);
+        const QList<QStringList> t = tabelle(s);
+        for (int c = 0; c < t[0].size(); ++c) {
+            const bool bandspalte = c >= 2 && c < t[0].size() - 2;
+            QCOMPARE(s.tabelle->isColumnHidden(c), bandspalte && t[0][c] != band);
+        }
+    }
+
+    // A list of a million lines, as the program accepts one: the window
+    // opens on it and follows a save and a delete. Only the rows worked
+    // are read, at the head of the table sorted by number worked.
+    void millionenListe() {
+        QByteArray datei;
+        for (int i = 0; i < 1000000; ++i)
+            datei += "L" + QByteArray::number(i) + ";Kreis " + QByteArray::number(i) + "\r\n";
+        Testfenster f;
+        QVERIFY(starte(f, fixture()));
+        // The start once more, as a start that found the long list.
+        QsoListe qsos;
+        for (const TQSO& q : fixture())
+            qsos.append({q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode});
+        f.sitzung().beginne(ldkliste(datei + bediener::ldkliste().join("\r\n").toLatin1()),
+                            std::move(qsos), Logstand::keinedatei());
+        f.aktualisieren(QString());
+        QCOMPARE(f.sitzung().ldkliste().anzahl(), 1000005);
+        QVERIFY(oeffnemitF2(f));
+        Tstandfenster& s = *standfenster(f);
+        const QAbstractItemModel* m = s.tabelle->model();
+        QCOMPARE(erstesumme(s), QStringLiteral("2 von 1000005 Kreisen gearbeitet (0,0 %)"));
+        QCOMPARE(m->rowCount(), 1000005 + 1 + 1);  // the district outside, the totals
+        s.esortierung->setCurrentIndex(s.esortierung->findText("nach Anzahl gearbeitet"));
+        const auto kopf = [&](int r) { return m->index(r, 0).data().toString(); };
+        QCOMPARE(kopf(0), QStringLiteral("K01"));
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+
+        SCHRITT(gibein(f, {"DL5XYZ", "L765432", "Usingen", "05.02.2023", "14:00", "20 m", "SSB"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QCOMPARE(f.sitzung().count(), 6);
+        QCOMPARE(erstesumme(s), QStringLiteral("3 von 1000005 Kreisen gearbeitet (0,0 %)"));
+        QCOMPARE(m->rowCount(), 1000007);
+        QStringList vorn;
+        for (int r = 0; r < 3; ++r) vorn.append(kopf(r));
+        QCOMPARE(vorn, (QStringList{"K01", "K02", "L765432"}));
+        QCOMPARE(m->index(2, 1).data().toString(), QStringLiteral("Kreis 765432"));
+        QCOMPARE(m->index(2, 6).data().toString(), QStringLiteral("SSB"));
+
+        klickzeile(f, 1);
+        SCHRITT(bediene(f, f.btnloeschen));
+        QCOMPARE(f.sitzung().count(), 5);
+        QCOMPARE(erstesumme(s), QStringLiteral("2 von 1000005 Kreisen gearbeitet (0,0 %)"));
+        QCOMPARE(kopf(2), QStringLiteral("F01"));
+        QCOMPARE(m->index(m->rowCount() - 1, 0).data().toString(),
+                 QStringLiteral("Kreise je Band"));
     }
 
     // Closing the main window ends the program also while the award window
