@@ -2,6 +2,7 @@
 #include "files/logsitzung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
+#include "ui/standfenster.h"
 #include "ui/statusanzeige.h"
 
 #include <QComboBox>
@@ -15,7 +16,10 @@
 // told by the main button's caption, which a refused rebuild leaves as the
 // user sees it.
 void TForm1::zeigestatus() {
-    if (btnb1->text() != ansicht(Modus::neu).knopf) return lstatus->zeige({});
+    const bool neueingabe = btnb1->text() == ansicht(Modus::neu).knopf;
+    if (standfenster)
+        standfenster->folge(neueingabe ? eldk->text() : QString(), eband->currentText());
+    if (!neueingabe) return lstatus->zeige({});
     lstatus->zeige(kreisstatus(eldk->text(), eband->currentText(), emode->currentText(),
                                sitzung_.ldkliste(), kreisindex_,
                                [this](const QString& text) { return lstatus->passt(text); }));

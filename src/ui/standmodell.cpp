@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -118,9 +119,21 @@ QVariant Standmodell::data(const QModelIndex& index, int role) const {
 }
 
 QVariant Standmodell::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= kopf_.size())
-        return {};
+    if (orientation != Qt::Horizontal || section >= kopf_.size()) return {};
+    if (role == Qt::FontRole && section == markiert_) {
+        QFont fett;
+        fett.setBold(true);
+        return fett;
+    }
+    if (role != Qt::DisplayRole) return {};
     return kopf_.at(section);
+}
+
+void Standmodell::markiere(int spalte) {
+    if (spalte == markiert_) return;
+    const int vorher = std::exchange(markiert_, spalte);
+    for (int s : {vorher, spalte})
+        if (s >= 0) emit headerDataChanged(Qt::Horizontal, s, s);
 }
 
 Standfussmodell::Standfussmodell(Standmodell* tabelle)

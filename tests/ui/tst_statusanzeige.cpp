@@ -2,10 +2,12 @@
 #include "boxfaenger.h"
 #include "files/logsitzung.h"
 #include "ui/hinweisbox.h"
+#include "ui/standfenster.h"
 
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -279,6 +281,57 @@ class TestStatusanzeige : public QObject {
         QCOMPARE(danach.sitzung.count(), 2);
         SCHRITT(tippeein(danach.f, "K02", "40 m", "SSB"));
         QCOMPARE(gezeigt(danach.f), "K02 auf 40 m SSB schon gearbeitet: DK2XY am 03.04.2024");
+    }
+
+    // The award window, while open, follows the entry: the typed
+    // district's row is chosen and in view, the chosen band's column
+    // marked; a code that no row shows leaves the choice alone.
+    void standfolgt() {
+        Testfenster f;
+        QList<TQSO> log = k01log;
+        for (int i = 0; i < 300; ++i)
+            log.append({0, "DL1ABC", QString("Z%1").arg(i, 3, 10, QChar('0')), "Ort", "01.02.2023",
+                        "12:34", "20 m", "CW"});
+        QVERIFY(starte(f, log));
+        SCHRITT(taste(Qt::Key_F2));
+        auto* stand = teil<Tstandfenster>(f, "standfenster");
+        QVERIFY(stand);
+        QVERIFY(QTest::qWaitForWindowExposed(stand));
+        // The award window keeps the focus; the keys go to the main
+        // window's fields straight.
+        const auto gibein = [&f](const QString& ldk, const QString& band) {
+            f.eldk->clear();
+            QTest::keyClicks(f.eldk, ldk);
+            QTest::keyClick(f.eband, Qt::Key_Home);
+            for (int i = f.eband->findText(band); i > 0; --i)
+                QTest::keyClick(f.eband, Qt::Key_Down);
+        };
+        const auto gewaehlt = [stand] {
+            const QModelIndex i = stand->tabelle->currentIndex();
+            return stand->tabelle->selectionModel()->isRowSelected(i.row())
+                       ? stand->tabelle->model()->index(i.row(), 0).data().toString()
+                       : QString();
+        };
+        const auto fett = [stand](const QString& kopf) {
+            const QAbstractItemModel* m = stand->tabelle->model();
+            for (int s = 0; s < m->columnCount(); ++s)
+                if (m->headerData(s, Qt::Horizontal).toString() == kopf)
+                    return m->headerData(s, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+            return false;
+        };
+        gibein("Z250", "40 m");
+        QCOMPARE(f.eband->currentText(), "40 m");
+        QCOMPARE(gewaehlt(), "Z250");
+        const QRect zeile = stand->tabelle->visualRect(stand->tabelle->currentIndex());
+        QVERIFY(stand->tabelle->viewport()->rect().contains(zeile));
+        QVERIFY(fett("40 m"));
+        QVERIFY(!fett("20 m"));
+        gibein("K01", "20 m");
+        QCOMPARE(gewaehlt(), "K01");
+        QVERIFY(fett("20 m"));
+        QVERIFY(!fett("40 m"));
+        gibein("X9", "20 m");
+        QCOMPARE(gewaehlt(), "K01");
     }
 
     // With "LDK" empty the window is what it was before the status came:
