@@ -61,7 +61,7 @@ class Tstandfenster : public QWidget {
     void tabelleHeaderClick(int spalte);
     // The district and band typed in the main window's new entry: the
     // district's row is chosen and brought into view, the band's column
-    // marked. Empty or "-": none.
+    // header marked. Empty or "-": none.
     void folge(const QString& code, const QString& band);
 
   protected:

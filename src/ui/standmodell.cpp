@@ -11,6 +11,7 @@
 namespace {
 
 const QColor gearbeitet{159, 212, 159};
+const QColor markiertgrund{255, 214, 92};
 const QColor fremdschrift{128, 0, 0};
 
 // A list may hold a name of millions of characters; a cell shows its start.
@@ -120,11 +121,9 @@ QVariant Standmodell::data(const QModelIndex& index, int role) const {
 
 QVariant Standmodell::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section >= kopf_.size()) return {};
-    if (role == Qt::FontRole && section == markiert_) {
-        QFont fett;
-        fett.setBold(true);
-        return fett;
-    }
+    // The header's letters are bold already: the marked band has a ground
+    // of its own.
+    if (role == Qt::BackgroundRole && section == markiert_) return QBrush(markiertgrund);
     if (role != Qt::DisplayRole) return {};
     return kopf_.at(section);
 }

@@ -26,7 +26,7 @@ class Standmodell : public QAbstractTableModel {
     const std::vector<int>& reihe() const { return reihe_; }
     int fusszeile() const { return static_cast<int>(reihe_.size()); }
     bool bandspalte(int spalte) const;
-    // The column of the band chosen in the entry, in bold in the header;
+    // The column of the band chosen in the entry, whose header is marked;
     // -1 for none.
     void markiere(int spalte);
     int markiert() const { return markiert_; }

@@ -312,11 +312,11 @@ class TestStatusanzeige : public QObject {
                        ? stand->tabelle->model()->index(i.row(), 0).data().toString()
                        : QString();
         };
-        const auto fett = [stand](const QString& kopf) {
+        const auto markiert = [stand](const QString& kopf) {
             const QAbstractItemModel* m = stand->tabelle->model();
             for (int s = 0; s < m->columnCount(); ++s)
                 if (m->headerData(s, Qt::Horizontal).toString() == kopf)
-                    return m->headerData(s, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+                    return m->headerData(s, Qt::Horizontal, Qt::BackgroundRole).isValid();
             return false;
         };
         gibein("Z250", "40 m");
@@ -324,12 +324,12 @@ class TestStatusanzeige : public QObject {
         QCOMPARE(gewaehlt(), "Z250");
         const QRect zeile = stand->tabelle->visualRect(stand->tabelle->currentIndex());
         QVERIFY(stand->tabelle->viewport()->rect().contains(zeile));
-        QVERIFY(fett("40 m"));
-        QVERIFY(!fett("20 m"));
+        QVERIFY(markiert("40 m"));
+        QVERIFY(!markiert("20 m"));
         gibein("K01", "20 m");
         QCOMPARE(gewaehlt(), "K01");
-        QVERIFY(fett("20 m"));
-        QVERIFY(!fett("40 m"));
+        QVERIFY(markiert("20 m"));
+        QVERIFY(!markiert("40 m"));
         gibein("X9", "20 m");
         QCOMPARE(gewaehlt(), "K01");
     }
