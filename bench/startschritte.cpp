@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     auto sitzung = std::make_unique<Logsitzung>();
     std::unique_ptr<TForm1> form;
     miss("fenster", [&] { form = std::make_unique<TForm1>(*sitzung); });
-    QStringList ldk;
+    Kreisliste ldk;
     miss("ldkliste", [&] {
         if (QFileInfo::exists(dateinamen::ldkliste())) ldk = ladeldkliste(dateinamen::ldkliste());
     });

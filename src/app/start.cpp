@@ -7,6 +7,7 @@
 #include "files/sperre.h"
 #include "log/fehler.h"
 #include "ui/haupt.h"
+#include "ui/sicherungslauf.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ int programmlauf(Startlesung& lesung) {
     TForm1 form(sitzung);
     Programmende ende(form, sitzung);
     form.FormCreate(lesung);
+    const Sicherungslauf sicherung(&form, dateinamen::logdatei(), sitzung.logstand());
     form.show();
     ende.wacheueberexit();
     const int ergebnis = QApplication::exec();

@@ -27,6 +27,11 @@ struct Logstand {
 // empty when there is none.
 QString adiwert(const QString& text, const QString& name);
 
+// The bytes as text, in the encoding the reader finds for them: UTF-16 or
+// UTF-8 by a byte-order mark, else the code page for our own form and
+// UTF-8 for another program's file whose bytes are UTF-8.
+QString adiftext(QByteArrayView bytes);
+
 // Appends one QSO per record of the bytes. vollstaendig false: the bytes
 // broke off, and an unfinished record at their end adds no QSO.
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig = true);

@@ -6,6 +6,7 @@
 #include "files/satzlesen.h"
 #include "files/streuwert.h"
 #include "log/fehler.h"
+#include "text/codepage.h"
 #include "text/utf8.h"
 
 #include <QIODevice>
@@ -68,6 +69,19 @@ QString adiwert(const QString& text, const QString& name) {
         return wert;
     }
     return {};
+}
+
+// The encoding is settled as lade settles it: a file that shows at its
+// first record that it is not ours is UTF-8 when its bytes say so.
+QString adiftext(QByteArrayView bytes) {
+    if (const auto kodierung = utf16(bytes))
+        return QStringDecoder(*kodierung).decode(bytes.sliced(2));
+    if (utf8::hatbom(bytes)) return utf8::dekodiert(bytes.sliced(3));
+    QsoListe probe;
+    Entscheidung nie([] { return false; });
+    const bool eigen = lies<char>(probe, bytes.data(), bytes.size(), true, {}, nie).has_value();
+    if (!eigen && utf8::mitmehrbyte(bytes)) return utf8::dekodiert(bytes);
+    return codepage::ausansi(bytes);
 }
 
 Leseweg vorgabeweg() {

@@ -21,4 +21,9 @@ inline QString sperre() {
     return QStringLiteral("LDK-Sperre.lock");
 }
 
+// The folder beside the log that holds its automatic copies.
+inline QString sicherungen() {
+    return QStringLiteral("Sicherungen");
+}
+
 }  // namespace dateinamen

@@ -1,5 +1,7 @@
 #include "files/ganzlesen.h"
 
+#include "files/dateistand.h"
+#include "files/lesedatei.h"
 #include "plattform/lesen.h"
 
 #include <QIODevice>
@@ -43,4 +45,11 @@ Gelesen liesganz(int fd, qint64 erwartet, qint64 grenze) {
         g.puffer.gefuellt(r);
     }
     return g;
+}
+
+Lesepuffer liesdatei(const QString& datei, qint64 grenze) {
+    const Deskriptor halter(oeffnezumlesen(datei));
+    Gelesen g = liesganz(halter.fd(), Dateistand::vondeskriptor(halter.fd()).groesse, grenze);
+    wirflesefehler(g.fehler, datei, grenze);
+    return std::move(g.puffer);
 }

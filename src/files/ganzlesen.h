@@ -4,6 +4,7 @@
 
 #include "files/lesepuffer.h"
 
+#include <QString>
 #include <QtGlobal>
 
 class QIODevice;
@@ -22,3 +23,6 @@ Gelesen liesganz(QIODevice& quelle);
 // file of more than grenze bytes fails with EFBIG: one larger from the
 // start is not read at all, one that grows past it keeps what was read.
 Gelesen liesganz(int fd, qint64 erwartet, qint64 grenze);
+
+// A plain file, whole, up to grenze bytes; raises the I/O error.
+Lesepuffer liesdatei(const QString& datei, qint64 grenze);

@@ -51,7 +51,8 @@ std::vector<Meldung> Logsitzung::starte(Startlesung& lesung) {
         const QString log = dateinamen::logdatei();
         // Rescue files are looked for in the home folder only: the temporary
         // folder is shared by all, and its rescue files may be anyone's.
-        const QString hinweis = seitenhinweis(log, seitendateien(log, {QDir::homePath()}));
+        seitendateien_ = ::seitendateien(log, {QDir::homePath()});
+        const QString hinweis = seitenhinweis(log, seitendateien_);
         if (!hinweis.isEmpty()) meldungen.push_back({Schwere::hinweis, hinweis});
     });
     return meldungen;

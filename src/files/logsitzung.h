@@ -3,6 +3,7 @@
 #include "files/adifdatei.h"
 #include "files/logende.h"
 #include "log/kreisliste.h"
+#include "files/seitendateien.h"
 #include "log/logbuch.h"
 #include "log/meldung.h"
 
@@ -28,6 +29,9 @@ class Logsitzung : public Logbuch {
 
     const Kreisliste& ldkliste() const { return ldkliste_; }
     const Logstand& logstand() const { return logstand_; }
+    // The files of ours that the start found and named, which may hold QSOs
+    // the log lacks.
+    const Seitendateien& seitendateien() const { return seitendateien_; }
 
     // District list, then log, then the journal of a crashed run; each file
     // only when it is there. An error in one file keeps nothing else from
@@ -57,5 +61,6 @@ class Logsitzung : public Logbuch {
   private:
     Kreisliste ldkliste_;
     Logstand logstand_;
+    Seitendateien seitendateien_;
     std::unique_ptr<Journal> journal_;
 };

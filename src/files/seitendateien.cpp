@@ -1,11 +1,18 @@
 #include "files/seitendateien.h"
 
+#include "files/adifdatei.h"
 #include "files/dateinamen.h"
+#include "files/ganzlesen.h"
+#include "files/journalqsos.h"
+#include "files/lesedatei.h"
 #include "files/neuedatei.h"
+#include "files/systemfehler.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
 
 namespace {
 
@@ -25,6 +32,9 @@ QStringList dateien(const QString& ordner, const QRegularExpression& welche) {
         if (welche.match(name).hasMatch()) namen << name;
     return namen;
 }
+
+// The folder that takes the files taken in.
+const QString uebernommen = QStringLiteral("übernommen");
 
 QString aufgezaehlt(const QStringList& namen) {
     QStringList t;
@@ -75,8 +85,48 @@ QString seitenhinweis(const QString& logdatei, const Seitendateien& dateien) {
     if (!dateien.gerettet.isEmpty())
         teile << QStringLiteral("Gerettete Logs: %1.").arg(aufgezaehlt(dateien.gerettet));
     teile << QStringLiteral(
-        "Bitte die fehlenden QSOs daraus ins Log übernehmen und die Dateien "
-        "danach löschen oder woanders hinlegen; solange sie hier liegen, "
-        "erscheint dieser Hinweis bei jedem Start.");
+        "Mit „Übernehmen …“ zeigt das Programm die QSOs jeder Datei und nimmt die "
+        "fehlenden ins Log; danach kann die Datei in den Ordner „übernommen“ "
+        "daneben. Solange sie hier liegen, erscheint dieser Hinweis bei jedem Start.");
     return teile.join(u' ');
+}
+
+QStringList Seitendateien::alle(const QString& logdatei) const {
+    const QDir ordner = QFileInfo(logdatei).dir();
+    QStringList pfade;
+    for (const QStringList* liste : {&daneben, &abgebrochen})
+        for (const QString& name : *liste) pfade << ordner.filePath(name);
+    return pfade + gerettet;
+}
+
+Fremddatei liesseitendatei(const QString& datei) {
+    const Lesepuffer bytes = liesdatei(datei, loggrenze);
+    if (QFileInfo(datei).suffix().compare(QFileInfo(dateinamen::journal()).suffix(),
+                                          Qt::CaseInsensitive) != 0)
+        return Fremddatei(bytes.bytes());
+    // The journal's QSOs as our writer puts them: the reader takes them back
+    // as they were held.
+    QsoListe qsos;
+    for (Felder& f : journalqsos(bytes.bytes())) qsos.append(std::move(f));
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    schreibeqsos(qsos, puffer, datei);
+    return Fremddatei(puffer.data());
+}
+
+QString legeuebernommen(const QString& datei) {
+    const QFileInfo info(datei);
+    const QString ziel = info.dir().filePath(uebernommen);
+    errno = 0;
+    if (!QFileInfo(ziel).isDir() && !QDir().mkpath(ziel)) throw systemfehler(ziel);
+    const QString frei = QDir(ziel).filePath(info.fileName());
+    errno = 0;
+    if (plattenaufrufe().umbenennen(datei, frei, false) == 0) {
+        ordneraufplatte(ziel);
+        return frei;
+    }
+    if (errno != EEXIST) throw systemfehler(datei);
+    const QString neu = benennefrei(datei, ziel, info.completeBaseName(), info.suffix());
+    ordneraufplatte(ziel);
+    return neu;
 }

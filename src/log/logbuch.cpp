@@ -1,5 +1,7 @@
 #include "log/logbuch.h"
 
+#include "log/fehler.h"
+
 #include <utility>
 
 Logbuch::Logbuch(QObject* parent) : QObject(parent) {}
@@ -20,6 +22,16 @@ void Logbuch::append(const std::vector<Felder>& felder) {
     std::vector<Logaenderung> aenderungen;
     aenderungen.reserve(felder.size());
     for (int i = erster; i < count(); ++i) aenderungen.push_back({Aenderung::neu, i, read(i), {}});
+    melde(aenderungen);
+}
+
+void Logbuch::entferneletzte(int n) {
+    if (n < 0 || n > count()) throw Bereichsfehler();
+    std::vector<Logaenderung> aenderungen;
+    aenderungen.reserve(static_cast<size_t>(n));
+    for (int i = count() - 1; i >= count() - n; --i)
+        aenderungen.push_back({Aenderung::geloescht, i, read(i), {}});
+    for (int k = 0; k < n; ++k) qsos_.remove(count() - 1);
     melde(aenderungen);
 }
 

@@ -49,6 +49,10 @@ class Logbuch : public QObject {
     // write, then told to the listeners one QSO at a time, in order, each
     // once the whole batch is in the list.
     void append(const std::vector<Felder>& felder);
+    // The last n QSOs in one step, as an import is taken back: recorded in
+    // one write, then told one at a time, the last first. More than the log
+    // holds raises the range error, and nothing changes.
+    void entferneletzte(int n);
 
     // The start: takes the list that was read whole, and from now on the
     // record (none: the log is not recorded) hears of every change. The

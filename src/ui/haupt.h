@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class Fremddatei;
 class Listenmodell;
 class Logsitzung;
 class Startlesung;
@@ -60,6 +61,9 @@ class TForm1 : public QWidget {
     void edatumExit();
     void ezeitExit();
     void estandortExit();
+    void einlesenClick();
+    bool liesein(Fremddatei fremd, const QString& datei);
+    void uebernimmseitendateien();
 
   protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

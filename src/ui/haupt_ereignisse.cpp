@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -36,6 +37,19 @@ void TForm1::verbindeereignisse() {
         quelle->installEventFilter(this);
     connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this,
             [this] { handle(&TForm1::zeigestand); });
+    // Taking in another program's QSOs: a key and the grid's menu, nothing
+    // on the window's face.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this), &QShortcut::activated, this,
+            [this] { handle(&TForm1::einlesenClick); });
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& wo) {
+        QMenu menue(grid);
+        QAction* einlesen = menue.addAction(QStringLiteral("QSOs einlesen"));
+        einlesen->setObjectName(QStringLiteral("einlesen"));
+        einlesen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+        if (menue.exec(grid->viewport()->mapToGlobal(wo)) == einlesen)
+            handle(&TForm1::einlesenClick);
+    });
     // A contest brings QSO after QSO on the same day, band and mode.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this), &QShortcut::activated, this,
             [this] { handle(&TForm1::vomletztenClick); });

@@ -1,7 +1,10 @@
+#include "files/dateinamen.h"
 #include "files/logsitzung.h"
+#include "files/seitendateien.h"
 #include "files/startlesung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
+#include "ui/hinweisbox.h"
 #include "ui/meldungsbox.h"
 
 #include <QAbstractButton>
@@ -40,7 +43,16 @@ void TForm1::FormCreate() {
 void TForm1::FormCreate(Startlesung& lesung) {
     connect(&sitzung_, &Logsitzung::meldet, this, &zeigemeldung);
     const std::vector<Meldung> meldungen = sitzung_.starte(lesung);
-    for (const Meldung& meldung : meldungen) zeigemeldung(meldung);
+    // The word on side files offers to take them in.
+    const QString seiten = seitenhinweis(dateinamen::logdatei(), sitzung_.seitendateien());
+    for (const Meldung& meldung : meldungen) {
+        if (seiten.isEmpty() || meldung.text != seiten) {
+            zeigemeldung(meldung);
+            continue;
+        }
+        zeigehinweisbox(meldung.text, QStringLiteral("Übernehmen …"),
+                        [this] { uebernimmseitendateien(); });
+    }
     geschuetzt([this] { aktualisieren(QString()); });
 }
 

@@ -3,9 +3,12 @@
 #include "app/start.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
+#include "files/fremddatei.h"
 #include "files/logproben.h"
+#include "files/logsitzung.h"
 #include "files/sperre.h"
 #include "files/startlesung.h"
+#include "log/einlesung.h"
 #include "schritt.h"
 #include "teile.h"
 #include "ui/boxfaenger.h"
@@ -91,8 +94,8 @@ void speichere(TForm1& f, int n) {
 }
 
 // The commands of the parent, one a line: "speichere N", "dauer N" (saves
-// N, N+1, ... until the process dies), "sichere" (a checkpoint of the
-// desktop session) and "schliesse".
+// N, N+1, ... until the process dies), "einlesen DATEI", "sichere" (a
+// checkpoint of the desktop session) and "schliesse".
 void befolge(const QByteArray& zeile) {
     TForm1& f = *hauptfenster();
     const QList<QByteArray> w = zeile.trimmed().split(' ');
@@ -101,6 +104,15 @@ void befolge(const QByteArray& zeile) {
     if (w[0] == "sichere") {
         emit qGuiApp->commitDataRequest(*qApp->findChild<QSessionManager*>());
         sage("gesichert");
+    }
+    // The import as the window runs it, the choice at its defaults and the
+    // district from DARC_DOK.
+    if (w[0] == "einlesen") {
+        Logsitzung& s = f.sitzung();
+        const Fremddatei datei = liesfremddatei(QString::fromUtf8(w[1]));
+        const Einlesevorschau v = vorschau(datei, datei.feld(u"darc_dok"), s.qsos(), s.ldkliste());
+        const Einlesung e(s, v.zunehmen(Einlesewahl()));
+        sage("eingelesen " + QByteArray::number(e.anzahl()));
     }
     if (w[0] == "dauer") {
         auto weiter = std::make_shared<std::function<void(int)>>();
@@ -151,6 +163,23 @@ struct Kindrechte {
 constexpr uid_t niemand = 65534;
 constexpr rlim_t adressraum = rlim_t(2) << 30;
 
+// The test program where another user may run it: the build folder may lie
+// below a home folder that only root may enter, such as /root.
+QString programmfuerniemand() {
+    static QTemporaryDir ordner;
+    static const QString programm = [] {
+        const QString ziel = ordner.filePath(QStringLiteral("kopie"));
+        const auto lesbar = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                            QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        if (!QFile::setPermissions(ordner.path(), lesbar) ||
+            !QFile::copy(QCoreApplication::applicationFilePath(), ziel) ||
+            !QFile::setPermissions(ziel, lesbar))
+            return QString();
+        return ziel;
+    }();
+    return programm;
+}
+
 // One copy of the program in the folder, driven from here.
 class Kopie {
   public:
@@ -170,7 +199,9 @@ class Kopie {
         for (const QString& paar : umgebung)
             u.insert(paar.section('=', 0, 0), paar.section('=', 1));
         kind_.setProcessEnvironment(u);
-        kind_.start(QCoreApplication::applicationFilePath(), {"--kopie"});
+        kind_.start(
+            rechte.niemand ? programmfuerniemand() : QCoreApplication::applicationFilePath(),
+            {"--kopie"});
     }
     ~Kopie() {
         if (kind_.state() != QProcess::NotRunning) kind_.kill();
@@ -366,6 +397,56 @@ class TestAbsturz : public QObject {
         QCOMPARE(b.boxen("wiederhergestellt"), qsizetype(n > 0 ? 1 : 0));
         if (n > 0) QCOMPARE(b.boxen(QStringLiteral("%1 Änderung").arg(n).toUtf8()), qsizetype(1));
         QCOMPARE(dateien(ordner_->path()), (QStringList{"LDK.ADI", "LDKLISTE.CSV"}));
+    }
+
+    // Killed at any moment while 1,000 QSOs of another program come in: the
+    // next start holds none of them, all, or the first k, never one twice,
+    // and the same file brings exactly the rest.
+    void einlesen_data() {
+        QTest::addColumn<int>("mikrosekunden");  // -1: after the word that they are in
+        for (int us : {0, 300, 1000, 3000, 10000, 30000, 100000})
+            QTest::newRow(qPrintable(QStringLiteral("%1 µs").arg(us))) << us;
+        QTest::newRow("nach der Meldung") << -1;
+    }
+    void einlesen() {
+        QFETCH(int, mikrosekunden);
+        QByteArray fremd = "<ADIF_VER:5>3.1.4 <EOH>\n";
+        QStringList alle;
+        for (int i = 0; i < 1000; ++i) {
+            alle << call(i);
+            fremd += "<call:6>" + call(i).toLatin1() +
+                     "<qso_date:8>20230201<time_on:4>1234<band:3>20m<mode:2>cw<darc_dok:4>" +
+                     ldk(i).toLower().toLatin1() + "<eor>\n";
+        }
+        QVERIFY(schreibe(pfad("fremd.adi"), fremd));
+        {
+            Kopie a(ordner_->path());
+            QVERIFY(a.laeuft());
+            a.sende("einlesen fremd.adi");
+            if (mikrosekunden < 0)
+                QVERIFY(a.warte("eingelesen 1000"));
+            else
+                QThread::usleep(static_cast<unsigned long>(mikrosekunden));
+            a.toete();
+        }
+        int k = 0;
+        {
+            Kopie b(ordner_->path());
+            QVERIFY(b.laeuft());
+            k = b.bereitmit();
+            QVERIFY2(k >= 0 && k <= 1000, b.ausgabe().constData());
+            if (mikrosekunden < 0) QCOMPARE(k, 1000);
+            b.sende("schliesse");
+            QCOMPARE(b.ende(), 0);
+        }
+        QCOMPARE(calls(pfad("LDK.ADI")), alle.mid(0, k));
+        Kopie c(ordner_->path());
+        QVERIFY(c.laeuft());
+        c.sende("einlesen fremd.adi");
+        QVERIFY2(c.warte("eingelesen " + QByteArray::number(1000 - k)), c.ausgabe().constData());
+        c.sende("schliesse");
+        QCOMPARE(c.ende(), 0);
+        QCOMPARE(calls(pfad("LDK.ADI")), alle);
     }
 
     // A checkpoint of the session rewrites the log file while the run goes

@@ -1,5 +1,6 @@
 #include "app/hauptfenster.h"
 #include "app/start.h"
+#include "check/uhr.h"
 #include "files/adifdatei.h"
 #include "files/dateinamen.h"
 #include "files/fremdlogs.h"
@@ -209,6 +210,34 @@ class TestProgrammende : public QObject {
         QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden), QStringList{"LDK.ADI"});
         QVERIFY2(!ausgabe.contains("BOX "), ausgabe.constData());
         QVERIFY2(!fehler.contains("LDK"), fehler.constData());
+    }
+
+    // A start that read the log whole leaves a copy of it in the folder of
+    // the copies; the next start on the same day adds none, though the end
+    // of the first rewrote the log. A start without a log copies nothing.
+    void sicherung() {
+        QTemporaryDir ordner;
+        QVERIFY(QFile::copy(probe, ordner.filePath("LDK.ADI")));
+        const QString kopie =
+            QStringLiteral("Sicherungen/LDK-%1.ADI").arg(uhr::heute().toString(Qt::ISODate));
+        for (int lauf = 0; lauf < 2; ++lauf) {
+            QProcess kind;
+            bereite(kind, ordner);
+            kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+            QVERIFY(kind.waitForFinished(60000));
+            QCOMPARE(kind.exitCode(), 0);
+            QCOMPARE(inhalt(ordner.filePath(kopie)), inhalt(probe));
+            QCOMPARE(QDir(ordner.filePath("Sicherungen")).entryList(QDir::Files),
+                     QStringList{QFileInfo(kopie).fileName()});
+        }
+        QVERIFY(inhalt(ordner.filePath("LDK.ADI")) != inhalt(probe));
+
+        QTemporaryDir leer;
+        QProcess kind;
+        bereite(kind, leer);
+        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+        QVERIFY(kind.waitForFinished(60000));
+        QVERIFY(!QFileInfo::exists(leer.filePath("Sicherungen")));
     }
 
     // That the run is no longer protected after a checkpoint is an error,

@@ -1,12 +1,19 @@
 // Files of ours that no start reads: the start names them until the user
 // has taken them in, and clears away what only a cut-off copy left.
 
+#include "files/journal.h"
 #include "files/logproben.h"
 #include "files/ordnertest.h"
 #include "files/seitendateien.h"
+#include "log/fehler.h"
+
+#ifdef Q_OS_LINUX
+#include "files/schreibschutz.h"
+#endif
 
 #include <QDir>
 #include <QTest>
+#include <optional>
 
 class TestSeitendateien : public Ordnertest {
     Q_OBJECT
@@ -73,6 +80,73 @@ class TestSeitendateien : public Ordnertest {
         for (const QString& d : daneben + abgebrochen + gerettet)
             QVERIFY2(hinweis.contains("„" + QDir::toNativeSeparators(d) + "“"),
                      qPrintable(hinweis));
+    }
+    // Each kind of side file is read as another program's file; a journal
+    // gives the QSOs its run appended.
+    void lesen_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("calls");
+        QsoListe zwei;
+        zwei.append({"DL1ABC", "K01", "München", "01.02.2023", "12:34", "70 cm", "SSB"});
+        zwei.append({"DL2XYZ", "", "Ort", "02.02.2023", "00:01", "20 m", "CW"});
+        const QByteArray eigen = geschrieben(zwei);
+        const QStringList calls{"DL1ABC", "DL2XYZ"};
+        QTest::newRow("beiseitegelegt") << "LDK-alt-1.ADI" << eigen << calls;
+        QTest::newRow("daneben geschrieben") << "LDK-neu-1.ADI" << eigen << calls;
+        QTest::newRow("gerettet") << "heim/LDK-Rettung-1.ADI" << eigen << calls;
+        QTest::newRow("abgebrochen, mit halbem Satz")
+            << "LDK.ADI.a1B2c3" << eigen + "<CALL:6>DL3HAL <LDK:3>K0"
+            << (calls + QStringList{"DL3HAL"});
+        QByteArray journal = kopfzeile(Journalkopf{true, 1, 2, 3, 4});
+        journal += eintragzeile(1, {Aenderung::neu, 5, zwei.read(0)});
+        journal += eintragzeile(2, {Aenderung::geaendert, 1, zwei.read(1)});
+        journal += eintragzeile(3, {Aenderung::neu, 6, zwei.read(1)});
+        QTest::newRow("Journal, passt nicht")
+            << "LDK-Journal-passt-nicht-1.KWJ" << journal << QStringList{"DL1ABC", "DL2XYZ"};
+        QTest::newRow("Journal, beschädigt")
+            << "LDK-Journal-beschaedigt-1.KWJ" << journal.left(journal.size() - 3)
+            << QStringList{"DL1ABC"};
+    }
+    void lesen() {
+        QFETCH(QString, datei);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, calls);
+        QVERIFY(schreibe(datei, bytes));
+        const Fremddatei f = liesseitendatei(datei);
+        QStringList ist;
+        for (int i = 0; i < f.saetze(); ++i) ist << f.qso(i, f.ldkfeld()).call;
+        QCOMPARE(ist, calls);
+        QCOMPARE(f.qso(0, f.ldkfeld()),
+                 (Felder{"DL1ABC", "K01", "München", "01.02.2023", "12:34", "70 cm", "SSB"}));
+    }
+
+    // A file taken in goes into "übernommen" beside it, and the next start
+    // no longer names it; a name taken there gets a number.
+    void uebernommen() {
+        QVERIFY(QDir().mkdir("log"));
+        for (const char* d : {"LDK.ADI", "LDK-alt-1.ADI", "LDK-Journal-passt-nicht-1.KWJ"})
+            QVERIFY(schreibe(QStringLiteral("log/") + d, d));
+        QCOMPARE(legeuebernommen("log/LDK-alt-1.ADI"), QString("log/übernommen/LDK-alt-1.ADI"));
+        QCOMPARE(legeuebernommen("log/LDK-Journal-passt-nicht-1.KWJ"),
+                 QString("log/übernommen/LDK-Journal-passt-nicht-1.KWJ"));
+        QVERIFY(seitendateien("log/LDK.ADI", {}).leer());
+        QCOMPARE(inhalt("log/übernommen/LDK-alt-1.ADI"), QByteArray("LDK-alt-1.ADI"));
+
+        QVERIFY(schreibe("log/LDK-alt-1.ADI", "zweite"));
+        QCOMPARE(legeuebernommen("log/LDK-alt-1.ADI"), QString("log/übernommen/LDK-alt-1-1.ADI"));
+        QCOMPARE(inhalt("log/übernommen/LDK-alt-1-1.ADI"), QByteArray("zweite"));
+        QCOMPARE(inhalt("log/übernommen/LDK-alt-1.ADI"), QByteArray("LDK-alt-1.ADI"));
+
+#ifdef Q_OS_LINUX
+        QVERIFY(schreibe("log/LDK-neu-1.ADI", "neu"));
+        std::optional<Schreibschutz> schutz;
+        schutz.emplace("log");
+        if (!schutz->gesetzt()) QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
+        QVERIFY_THROWS_EXCEPTION(EAFehler, legeuebernommen("log/LDK-neu-1.ADI"));
+        schutz.reset();
+        QCOMPARE(inhalt("log/LDK-neu-1.ADI"), QByteArray("neu"));
+#endif
     }
 };
 
