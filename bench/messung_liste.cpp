@@ -7,7 +7,6 @@
 #include "messung.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -19,23 +18,6 @@ long rsskb() {
     for (const QByteArray& zeile : status.readAll().split('\n'))
         if (zeile.startsWith("VmRSS:")) return zeile.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
-}
-
-struct Zeiten {
-    double median = 0;
-    double hoechstens = 0;
-};
-
-template <class Aktion>
-Zeiten miss(int mal, Aktion&& aktion) {
-    std::vector<double> t;
-    for (int i = 0; i < mal; ++i) {
-        const auto von = Uhrzeit::now();
-        aktion(i);
-        t.push_back(ms(von, Uhrzeit::now()));
-    }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], t.back()};
 }
 
 Felder neues(int i) {

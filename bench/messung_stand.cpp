@@ -1,4 +1,5 @@
 #include "app/skalierung.h"
+#include "fensterlauf.h"
 #include "files/adifdatei.h"
 #include "files/logsitzung.h"
 #include "log/standtexte.h"
@@ -17,10 +18,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// 500 districts: every code of the log, in the order found, then new ones
-// up to the full number, which stay missing.
 QStringList kreisliste(const QsoListe& qsos, int kreise) {
     QStringList liste;
     QSet<QString> gesehen;
@@ -35,6 +32,24 @@ QStringList kreisliste(const QsoListe& qsos, int kreise) {
     return liste;
 }
 
+bool Fensterlauf::bereite() {
+    ohneskalierung();
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+Fensterlauf::Fensterlauf(int& argc, char** argv, const QString& datei, int kreise)
+    : app(argc, argv) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QsoListe qsos;
+    const Logstand stand = ladeqsos(qsos, datei);
+    QStringList liste = kreisliste(qsos, kreise);
+    sitzung.beginne(Kreisliste(liste), std::move(qsos), stand);
+    form.aktualisieren(QString());
+}
+
+namespace {
+
 double median(std::vector<double> werte) {
     std::sort(werte.begin(), werte.end());
     return werte[werte.size() / 2];
@@ -48,26 +63,15 @@ int messestand(int argc, char** argv) {
     if (argc != 5) return 2;
     const QString art = QString::fromLocal8Bit(argv[2]);
     const int wiederholungen = std::max(1, std::atoi(argv[4]));
-    ohneskalierung();
-    // Offscreen unless told otherwise, so that the window can be timed on a
-    // real display too.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Logsitzung sitzung;
-    QsoListe qsos;
-    const Logstand gelesen = ladeqsos(qsos, QString::fromLocal8Bit(argv[3]));
-    QStringList kreise = kreisliste(qsos, 500);
-    sitzung.beginne(Kreisliste(kreise), std::move(qsos), gelesen);
-    TForm1 form(sitzung);
-    form.aktualisieren(QString());
+    Fensterlauf lauf(argc, argv, QString::fromLocal8Bit(argv[3]), 500);
+    const Logsitzung& sitzung = lauf.sitzung;
 
     std::vector<double> zeiten;
     QString summe;
     for (int i = 0; i < wiederholungen; ++i) {
         const auto start = Uhrzeit::now();
         if (art == u"fenster") {
-            Tstandfenster fenster(sitzung, &form);
+            Tstandfenster fenster(sitzung, &lauf.form);
             fenster.show();
             fenster.tabelle->viewport()->repaint();
             zeiten.push_back(ms(start, Uhrzeit::now()));

@@ -125,6 +125,11 @@ int Stand::zaehle(const TQSO& qso, int schritt, Standaenderung& a) {
     return z;
 }
 
+int Stand::zeilezu(QStringView code) const {
+    const int n = liste_->nummer(code);
+    return n >= 0 ? n : fremdnach_.value(code.toString(), -1);
+}
+
 int Stand::zeilevon(QStringView code, bool anlegen) {
     const int n = liste_->nummer(code);
     if (n >= 0) return n;

@@ -88,6 +88,9 @@ class Stand {
     // the list's order of codes, then the others by their texts.
     bool codevor(int a, int b) const;
     int kreisrang(int z) const { return liste_->rang(z); }
+    // The row of a code and the column of a band; -1 where there is none.
+    int zeilezu(QStringView code) const;
+    int bandzu(const QString& band) const { return bandnach_.value(band, -1); }
 
     // The list's districts, and those worked as the filter counts; the
     // award counts only these, so the counts per band and mode do too.

@@ -6,6 +6,7 @@
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"
 #include "ui/schmalauswahl.h"
+#include "ui/statusanzeige.h"
 #include "ui/tastenauswahl.h"
 
 #include <QApplication>
@@ -181,11 +182,13 @@ void richtegridein(QTableView* grid) {
 
 }  // namespace
 
-TForm1::TForm1(Logsitzung& sitzung, QWidget* parent) : QWidget(parent), sitzung_(sitzung) {
+TForm1::TForm1(Logsitzung& sitzung, QWidget* parent)
+    : QWidget(parent), sitzung_(sitzung), kreisindex_(sitzung.qsos()) {
     liste = new Listenmodell(sitzung_, this);
     baueoberflaeche();
     benenne();
     verbindeereignisse();
+    hoereindex();
 }
 
 // Each control carries the name of its field, by which it is found from
@@ -210,6 +213,7 @@ void TForm1::benenne() {
                                                       {btnaendern, "btnaendern"},
                                                       {btnloeschen, "btnloeschen"},
                                                       {lkreiswimpel, "lkreiswimpel"},
+                                                      {lstatus, "lstatus"},
                                                       {liste, "liste"}};
     for (const auto& [teil, name] : namen) teil->setObjectName(QString::fromLatin1(name));
 }
@@ -247,6 +251,7 @@ void TForm1::baueoberflaeche() {
     lkreiswimpel->setGeometry(571, 17, 76, 22);
     lkreiswimpel->setCursor(Qt::PointingHandCursor);
     lkreiswimpel->setToolTip(QStringLiteral("Stand zum Kreiswimpel anzeigen (F2)"));
+    lstatus = new Statusanzeige(this);
 
     for (QLineEdit* grossbuchstaben : {ecall, eldk}) grossschrift(grossbuchstaben);
     QWidget* const folge[] = {ecall, eldk,  estandort, edatum,     ezeit,      eband,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log/eingabemodus.h"
+#include "log/kreisindex.h"
 
 #include <QWidget>
 #include <optional>
@@ -16,6 +17,7 @@ class Fremddatei;
 class Listenmodell;
 class Logsitzung;
 class Startlesung;
+class Statusanzeige;
 class Tstandfenster;
 struct Bild;
 enum class Eingabefeld;
@@ -54,6 +56,7 @@ class TForm1 : public QWidget {
     void lkartoraMouseMove();
     void FormMouseMove();
     void zeigestand();
+    void zeigestatus();
     void vomletztenClick();
     void edatumExit();
     void ezeitExit();
@@ -75,12 +78,16 @@ class TForm1 : public QWidget {
     void benenne();
     void zugangsnamen();
     void verbindeereignisse();
+    void hoereindex();
     void handle(void (TForm1::*handler)());
     std::optional<int> gewaehlterqso() const;
     QWidget* feldvon(Eingabefeld welches) const;
 
     Logsitzung& sitzung_;
     Eingabestand eingabe_;
+    // The districts, bands and modes of the log, for the status while typing.
+    Kreisindex kreisindex_;
+    bool statusfaellig_ = false;  // a change of the log waits to be shown there
     Listenmodell* liste;
     Tstandfenster* standfenster = nullptr;  // made at its first showing
 
@@ -105,4 +112,6 @@ class TForm1 : public QWidget {
     QPushButton* btnloeschen;
     // Over the caption "Kreiswimpel" of the picture; it paints nothing.
     QLabel* lkreiswimpel;
+    // What the typed district, band and mode would bring to the award.
+    Statusanzeige* lstatus;
 };

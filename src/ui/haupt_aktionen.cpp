@@ -108,6 +108,7 @@ void TForm1::zeige(const Bild& bild) {
     zeigeliste(bild.zeilen);
     if (bild.fokus == Fokusziel::ecall) ecall->setFocus();
     if (bild.fokus == Fokusziel::grid) grid->setFocus();
+    zeigestatus();
 }
 
 void TForm1::aktualisieren(const QString& b1) {

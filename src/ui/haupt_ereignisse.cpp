@@ -67,6 +67,12 @@ void TForm1::verbindeereignisse() {
         flaeche->setMouseTracking(true);
     }
     lkartora->setAttribute(Qt::WA_NoMousePropagation);
+    // The award status follows each key in "LDK" and each choice of band
+    // and mode, whether the user's or a rebuild's.
+    connect(eldk, &QLineEdit::textChanged, this, [this] { handle(&TForm1::zeigestatus); });
+    for (QComboBox* auswahl : {eband, emode})
+        connect(auswahl, &QComboBox::currentTextChanged, this,
+                [this] { handle(&TForm1::zeigestatus); });
     // A field takes no more than its maximum; what a paste brings beyond it
     // would be cut off without a word.
     for (QLineEdit* feld : {ecall, eldk, estandort, edatum, ezeit})

@@ -8,6 +8,7 @@ void TForm1::zeigestand() {
     if (!standfenster) {
         standfenster = new Tstandfenster(sitzung_, this);
         standfenster->setObjectName(QStringLiteral("standfenster"));
+        zeigestatus();  // the entry typed so far
     }
     standfenster->show();
     standfenster->raise();

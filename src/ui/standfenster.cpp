@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -288,6 +290,29 @@ void Tstandfenster::zeige() {
     passespaltenan();
     zeigesortierung();
     zeigesummen();
+    zeigeeingabe();
+}
+
+void Tstandfenster::folge(const QString& code, const QString& band) {
+    folgecode_ = code;
+    folgeband_ = band == u"-" ? QString() : band;
+    zeigeeingabe();
+}
+
+// A code that no row shows leaves the user's choice as it is.
+void Tstandfenster::zeigeeingabe() {
+    if (!stand_ || veraltet_) return;
+    const int band = folgeband_.isEmpty() ? -1 : stand_->bandzu(folgeband_);
+    modell_->markiere(band < 0 ? -1 : vorspalten + band);
+    const int z = folgecode_.isEmpty() ? -1 : stand_->zeilezu(folgecode_);
+    const std::vector<int>& reihe = modell_->reihe();
+    const auto stelle = std::find(reihe.begin(), reihe.end(), z);
+    if (z < 0 || stelle == reihe.end()) return;
+    const QModelIndex zelle =
+        modell_->index(int(stelle - reihe.begin()), band < 0 ? 0 : vorspalten + band);
+    tabelle->selectionModel()->setCurrentIndex(
+        zelle, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    tabelle->scrollTo(zelle);
 }
 
 void Tstandfenster::zeigesummen() {

@@ -59,6 +59,10 @@ class Tstandfenster : public QWidget {
     void btnhtmlClick();
     // A click on a column's header: the order by that column.
     void tabelleHeaderClick(int spalte);
+    // The district and band typed in the main window's new entry: the
+    // district's row is chosen and brought into view, the band's column
+    // header marked. Empty or "-": none.
+    void folge(const QString& code, const QString& band);
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -79,6 +83,7 @@ class Tstandfenster : public QWidget {
                     QByteArray (*bytes)(const Standauszug&));
 
     void nachdenaenderungen();
+    void zeigeeingabe();
 
     const Logsitzung& sitzung_;
     std::optional<Stand> stand_;
@@ -91,4 +96,6 @@ class Tstandfenster : public QWidget {
     std::vector<int> breiten_;                            // the columns as last fitted
     int namensgrenze_ = std::numeric_limits<int>::max();  // for a narrow screen
     bool platziert_ = false;
+    QString folgecode_;
+    QString folgeband_;
 };

@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QFont>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 const QColor gearbeitet{159, 212, 159};
+const QColor markiertgrund{255, 214, 92};
 const QColor fremdschrift{128, 0, 0};
 
 // A list may hold a name of millions of characters; a cell shows its start.
@@ -118,9 +120,19 @@ QVariant Standmodell::data(const QModelIndex& index, int role) const {
 }
 
 QVariant Standmodell::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= kopf_.size())
-        return {};
+    if (orientation != Qt::Horizontal || section >= kopf_.size()) return {};
+    // The header's letters are bold already: the marked band has a ground
+    // of its own.
+    if (role == Qt::BackgroundRole && section == markiert_) return QBrush(markiertgrund);
+    if (role != Qt::DisplayRole) return {};
     return kopf_.at(section);
+}
+
+void Standmodell::markiere(int spalte) {
+    if (spalte == markiert_) return;
+    const int vorher = std::exchange(markiert_, spalte);
+    for (int s : {vorher, spalte})
+        if (s >= 0) emit headerDataChanged(Qt::Horizontal, s, s);
 }
 
 Standfussmodell::Standfussmodell(Standmodell* tabelle)

@@ -26,6 +26,10 @@ class Standmodell : public QAbstractTableModel {
     const std::vector<int>& reihe() const { return reihe_; }
     int fusszeile() const { return static_cast<int>(reihe_.size()); }
     bool bandspalte(int spalte) const;
+    // The column of the band chosen in the entry, whose header is marked;
+    // -1 for none.
+    void markiere(int spalte);
+    int markiert() const { return markiert_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -43,6 +47,7 @@ class Standmodell : public QAbstractTableModel {
     QStringList kopf_;
     QStringList fuss_;
     std::vector<int> reihe_;  // rows of the table, in the order shown
+    int markiert_ = -1;
 };
 
 // The row of the districts per band alone, for a view that keeps it in
