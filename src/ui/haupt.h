@@ -56,6 +56,9 @@ class TForm1 : public QWidget {
     void lkartoraMouseMove();
     void FormMouseMove();
     void zeigestand();
+    // Brings the window forward with the QSO at list index j current and in
+    // view in the full listing, for a change or a deletion.
+    void zeigeqso(int j);
     void zeigestatus();
     void vomletztenClick();
     void edatumExit();

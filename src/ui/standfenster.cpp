@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -75,6 +76,7 @@ void Tstandfenster::baueoberflaeche() {
     setWindowTitle(QStringLiteral("Stand zum Kreiswimpel"));
     baueleiste();
     bauetabellen();
+    baueqsos();
     btnschliessen = new QPushButton(QStringLiteral("Schließen"), this);
     lsumme = new QLabel(this);
     lsumme->setTextFormat(Qt::PlainText);
@@ -103,11 +105,19 @@ void Tstandfenster::baueoberflaeche() {
     spalte->addLayout(filter);
     spalte->addLayout(leiste);
     spalte->addWidget(lsumme);
-    auto* tabellen = new QVBoxLayout;
+    auto* oben = new QWidget(this);
+    auto* tabellen = new QVBoxLayout(oben);
+    tabellen->setContentsMargins(0, 0, 0, 0);
     tabellen->setSpacing(0);
     tabellen->addWidget(tabelle, 1);
     tabellen->addWidget(tabellefuss);
-    spalte->addLayout(tabellen, 1);
+    auto* teilung = new QSplitter(Qt::Vertical, this);
+    teilung->setChildrenCollapsible(false);
+    teilung->addWidget(oben);
+    teilung->addWidget(qsobereich);
+    teilung->setStretchFactor(0, 2);
+    teilung->setStretchFactor(1, 1);
+    spalte->addWidget(teilung, 1);
     spalte->addLayout(fuss);
 
     connect(btnschliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -214,6 +224,7 @@ void Tstandfenster::nimm(const Logaenderung& aenderung) {
 
 void Tstandfenster::nachdenaenderungen() {
     aenderungen_ = 0;
+    if (qsobereich->isVisible()) listeqsos();
     if (!neuzeigen_ || veraltet_) return;
     neuzeigen_ = false;
     fuellefilter();
@@ -221,6 +232,7 @@ void Tstandfenster::nachdenaenderungen() {
 }
 
 void Tstandfenster::logveraendert() {
+    if (qsobereich->isVisible()) listeqsos();
     if (isVisible())
         aktualisieren();
     else

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class Kreisqsomodell;
 class Logsitzung;
 class Standmodell;
 struct Standauszug;
@@ -22,7 +23,9 @@ struct Standauszug;
 // alone, an order chosen in a list or by a click on a column's header, and
 // the table as a file. It builds the table from the log list when
 // aktualisieren is called, and then follows the log by the changes it is
-// told. Escape and F2 close it.
+// told. Enter or a double-click on a row or a cell lists the QSOs behind it
+// in a pane beneath the table; the same on one of those asks the main
+// window to show it. Escape and F2 close it.
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
@@ -45,6 +48,11 @@ class Tstandfenster : public QWidget {
     QPushButton* btnhtml;
     QPushButton* btnschliessen;
     QLabel* lgespeichert;
+    // The pane of the QSOs behind a cell, out of sight until the first
+    // listing.
+    QWidget* qsobereich;
+    QLabel* lqsos;
+    QTableView* qsotabelle;
 
     // Builds the table from the log afresh; a window out of sight does so
     // when shown.
@@ -63,6 +71,15 @@ class Tstandfenster : public QWidget {
     // district's row is chosen and brought into view, the band's column
     // header marked. Empty or "-": none.
     void folge(const QString& code, const QString& band);
+    // A row or cell of the table: its district's QSOs, of the cell's band
+    // (a code's or a count's cell: the band filter's, or any) and of the
+    // mode filter's mode, newest first.
+    void tabelleActivated(const QModelIndex& zelle);
+    void qsotabelleActivated(const QModelIndex& zelle);
+
+  signals:
+    // The list index of a QSO the user chose in the pane.
+    void qsogewaehlt(int index);
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -71,6 +88,8 @@ class Tstandfenster : public QWidget {
     void baueoberflaeche();
     void baueleiste();
     void bauetabellen();
+    void baueqsos();
+    void listeqsos();
     Standsicht sicht() const;
     void zeige();
     void zeigesummen();
@@ -98,4 +117,9 @@ class Tstandfenster : public QWidget {
     bool platziert_ = false;
     QString folgecode_;
     QString folgeband_;
+    Kreisqsomodell* qsomodell_;
+    // What the pane lists; an empty band or mode is any.
+    QString qsocode_;
+    QString qsoband_;
+    QString qsomode_;
 };

@@ -1,9 +1,8 @@
 // The award window as a user meets it: opened from the main window, read,
 // filtered, saved as files, and following the log while it is open.
 
-#include "bediener.h"
 #include "files/ldkliste.h"
-#include "ui/standfenster.h"
+#include "standhelfer.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <QXmlStreamReader>
 
 using namespace bediener;
+using namespace standhelfer;
 
 namespace {
 
@@ -60,21 +60,6 @@ QString zeilemit(const Tstandfenster& s, const QString& code) {
     for (const QStringList& z : tabelle(s))
         if (z.value(0) == code) return z.join(u'|');
     return {};
-}
-
-// Made at its first showing, as a child of the main window.
-Tstandfenster* standfenster(const TForm1& f) {
-    return teil<Tstandfenster>(f, "standfenster");
-}
-
-bool oeffnemitF2(Testfenster& f) {
-    QTest::keyClick(&f, Qt::Key_F2);
-    return standfenster(f) && QTest::qWaitForWindowActive(standfenster(f));
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -431,8 +416,8 @@ class TestStandfenster : public QObject {
         pruefe();
         // A code outside the list, as an import brings it, joins as the
         // last row before the totals.
-        f.sitzung().append(std::vector<Felder>{
-            {"DL5XYZ", "ZZ9", "Usingen", "05.02.2023", "14:00", "80 m", "CW"}});
+        f.sitzung().append(
+            std::vector<Felder>{{"DL5XYZ", "ZZ9", "Usingen", "05.02.2023", "14:00", "80 m", "CW"}});
         QCOMPARE(m->index(m->rowCount() - 2, 0).data().toString(), "ZZ9");
         pruefe();
     }

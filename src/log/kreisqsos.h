@@ -1,0 +1,21 @@
+#pragma once
+
+#include "log/qsoliste.h"
+
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+// The list indices of a district's QSOs, newest first by date and time
+// (QSOs of one minute by their places in the list, the later first). An
+// empty band or mode asks for any. Codes, bands and modes are whole texts,
+// case counted, as the award table counts them.
+//
+// A walk over the list: the index of the entry knows only the first QSO of
+// each pair, and a walk over a million QSOs, which compares numbers of the
+// list's vorrat and no texts, is done before the user sees it.
+std::vector<int> kreisqsos(const QsoListe& qsos, const QString& code, const QString& band,
+                           const QString& mode);
+
+// A date "dd.mm.yyyy" as the number yyyymmdd; 0 for a text of another form.
+int datumszahl(QStringView datum);
