@@ -23,6 +23,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,6 +78,7 @@ void Tstandfenster::baueoberflaeche() {
     baueleiste();
     bauetabellen();
     baueqsos();
+    baueverlauf();
     btnschliessen = new QPushButton(QStringLiteral("Schließen"), this);
     lsumme = new QLabel(this);
     lsumme->setTextFormat(Qt::PlainText);
@@ -117,7 +119,9 @@ void Tstandfenster::baueoberflaeche() {
     teilung->addWidget(qsobereich);
     teilung->setStretchFactor(0, 2);
     teilung->setStretchFactor(1, 1);
-    spalte->addWidget(teilung, 1);
+    seiten->insertTab(0, teilung, QStringLiteral("Tabelle"));
+    seiten->setCurrentIndex(0);
+    spalte->addWidget(seiten, 1);
     spalte->addLayout(fuss);
 
     connect(btnschliessen, &QPushButton::clicked, this, &QWidget::close);
@@ -225,6 +229,7 @@ void Tstandfenster::nimm(const Logaenderung& aenderung) {
 void Tstandfenster::nachdenaenderungen() {
     aenderungen_ = 0;
     if (qsobereich->isVisible()) listeqsos();
+    zeigeverlauf();
     if (!neuzeigen_ || veraltet_) return;
     neuzeigen_ = false;
     fuellefilter();
@@ -303,6 +308,7 @@ void Tstandfenster::zeige() {
     zeigesortierung();
     zeigesummen();
     zeigeeingabe();
+    zeigeverlauf();
 }
 
 void Tstandfenster::folge(const QString& code, const QString& band) {
@@ -370,23 +376,26 @@ void Tstandfenster::tabelleHeaderClick(int spalte) {
     zeigesortierung();
 }
 
+Standauszug Tstandfenster::auszug() const {
+    return {*stand_, modell_->reihe(), modell_->sicht().filter, uhr::heute()};
+}
+
 void Tstandfenster::exportiere(const QString& titel, const QString& vorschlag,
-                               const QString& filter, QByteArray (*bytes)(const Standauszug&)) {
+                               const QString& filter, const std::function<QByteArray()>& bytes) {
     const QString datei = dateiwahl(titel, vorschlag, filter);
     if (datei.isEmpty()) return;
-    const Standauszug auszug{*stand_, modell_->reihe(), modell_->sicht().filter, uhr::heute()};
     lgespeichert->clear();
-    schreibesicher(datei, bytes(auszug));
+    schreibesicher(datei, bytes());
     lgespeichert->setText(QStringLiteral("Gespeichert: ") + QDir::toNativeSeparators(datei));
 }
 
 void Tstandfenster::btncsvClick() {
     exportiere(QStringLiteral("Stand als CSV speichern"), QStringLiteral("Kreiswimpel-Stand.csv"),
-               QStringLiteral("CSV-Dateien (*.csv)"), standcsv);
+               QStringLiteral("CSV-Dateien (*.csv)"), [this] { return standcsv(auszug()); });
 }
 
 void Tstandfenster::btnhtmlClick() {
-    exportiere(QStringLiteral("Stand als HTML-Seite speichern"),
-               QStringLiteral("Kreiswimpel-Stand.html"),
-               QStringLiteral("HTML-Seiten (*.html *.htm)"), standhtml);
+    exportiere(
+        QStringLiteral("Stand als HTML-Seite speichern"), QStringLiteral("Kreiswimpel-Stand.html"),
+        QStringLiteral("HTML-Seiten (*.html *.htm)"), [this] { return standhtml(auszug()); });
 }

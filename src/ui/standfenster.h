@@ -13,9 +13,11 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTabWidget;
 class Kreisqsomodell;
 class Logsitzung;
 class Standmodell;
+class Verlaufsbild;
 struct Standauszug;
 
 // The award progress: the table of the log against the reference list,
@@ -25,7 +27,8 @@ struct Standauszug;
 // aktualisieren is called, and then follows the log by the changes it is
 // told. Enter or a double-click on a row or a cell lists the QSOs behind it
 // in a pane beneath the table; the same on one of those asks the main
-// window to show it. Escape and F2 close it.
+// window to show it. A second page draws the growth over the QSO dates.
+// Escape and F2 close it.
 class Tstandfenster : public QWidget {
     Q_OBJECT
   public:
@@ -46,6 +49,10 @@ class Tstandfenster : public QWidget {
     QTableView* tabellefuss;
     QPushButton* btncsv;
     QPushButton* btnhtml;
+    QPushButton* btnpng;
+    // The table, and the growth of the award over time.
+    QTabWidget* seiten;
+    Verlaufsbild* verlauf;
     QPushButton* btnschliessen;
     QLabel* lgespeichert;
     // The pane of the QSOs behind a cell, out of sight until the first
@@ -65,6 +72,9 @@ class Tstandfenster : public QWidget {
 
     void btncsvClick();
     void btnhtmlClick();
+    // The growth as a picture of a fixed size, whichever page is shown.
+    void btnpngClick();
+    static constexpr QSize pnggroesse{1200, 600};
     // A click on a column's header: the order by that column.
     void tabelleHeaderClick(int spalte);
     // The district and band typed in the main window's new entry: the
@@ -89,6 +99,10 @@ class Tstandfenster : public QWidget {
     void baueleiste();
     void bauetabellen();
     void baueqsos();
+    void baueverlauf();
+    // The growth under the filter: drawn only while its page is shown, or
+    // for a file.
+    void zeigeverlauf(bool auchverdeckt = false);
     void listeqsos();
     Standsicht sicht() const;
     void zeige();
@@ -98,8 +112,9 @@ class Tstandfenster : public QWidget {
     void passespaltenan();
     void passespaltenan(int zeile);
     void platziere();
+    Standauszug auszug() const;
     void exportiere(const QString& titel, const QString& vorschlag, const QString& filter,
-                    QByteArray (*bytes)(const Standauszug&));
+                    const std::function<QByteArray()>& bytes);
 
     void nachdenaenderungen();
     void zeigeeingabe();
