@@ -5,7 +5,9 @@
 // read as at start; a log of QSOS QSOs over the list's districts is in the
 // main window. Measured: the read, F2 until the award table is painted,
 // and a save in the main window until the open award table is painted again,
-// set against the same save with no award window. Prints name=value pairs.
+// set against the same save with no award window, and, with more than one
+// district, the award window's own part of a save (fenster_ms). Prints
+// name=value pairs.
 
 #include "app/skalierung.h"
 #include "files/ldkliste.h"
@@ -87,8 +89,7 @@ Tstandfenster* standfenster(const TForm1& form) {
     return form.findChild<Tstandfenster*>(QStringLiteral("standfenster"));
 }
 
-double speichere(TForm1& form, const Hauptteile& t, const Felder& f) {
-    const auto start = Uhrzeit::now();
+void tippe(const Hauptteile& t, const Felder& f) {
     t.ecall->setText(f.call);
     t.eldk->setText(f.ldk);
     t.estandort->setText(f.standort);
@@ -96,10 +97,32 @@ double speichere(TForm1& form, const Hauptteile& t, const Felder& f) {
     t.ezeit->setText(f.zeit);
     t.eband->setCurrentIndex(t.eband->findText(f.band));
     t.emode->setCurrentIndex(t.emode->findText(f.mode));
+}
+
+double speichere(TForm1& form, const Hauptteile& t, const Felder& f) {
+    const auto start = Uhrzeit::now();
+    tippe(t, f);
     form.btnb1Click();
     if (Tstandfenster* s = standfenster(form)) s->tabelle->viewport()->repaint();
     return ms(start, Uhrzeit::now());
 }
+
+// The award window's own part of a save, as the user sees it: from the
+// change signal, before the window hears it, until the window has taken it,
+// and then the steps it queued and the painting of what changed; the main
+// window's part is left out.
+struct Fensteranteil {
+    Uhrzeit::time_point vor;
+    Uhrzeit::time_point nach;
+
+    double miss(TForm1& form, const Hauptteile& t, const Felder& f) {
+        tippe(t, f);
+        form.btnb1Click();
+        const auto danach = Uhrzeit::now();
+        QCoreApplication::sendPostedEvents(standfenster(form));
+        return ms(vor, nach) + ms(danach, Uhrzeit::now());
+    }
+};
 
 }  // namespace
 
@@ -141,9 +164,12 @@ int main(int argc, char** argv) {
     std::vector<double> ohne;
     for (int k = 0; k < saves; ++k) ohne.push_back(speichere(form, t, eintrag(kreise, k, true)));
 
+    Fensteranteil anteil;
+    QObject::connect(&sitzung, &Logbuch::veraendert, &app, [&] { anteil.vor = Uhrzeit::now(); });
     // Until the table is painted on the screen, as the user sees it.
     start = Uhrzeit::now();
     form.zeigestand();
+    QObject::connect(&sitzung, &Logbuch::veraendert, &app, [&] { anteil.nach = Uhrzeit::now(); });
     const Bilder bilder(standfenster(form)->tabelle->viewport());
     while (bilder.anzahl == 0) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double oeffnen = ms(start, Uhrzeit::now());
@@ -151,12 +177,19 @@ int main(int argc, char** argv) {
     std::vector<double> mit;
     for (int k = saves; k < 2 * saves; ++k)
         mit.push_back(speichere(form, t, eintrag(kreise, k, true)));
+    // One district takes only as many saves as there are bands.
+    std::vector<double> fenster;
+    for (int k = 2 * saves; k < 3 * saves && kreise.anzahl() > 1; ++k)
+        fenster.push_back(anteil.miss(form, t, eintrag(kreise, k, true)));
 
     std::printf(
         "liste=%s n=%lld kreise=%d qsos=%d laden_ms=%.1f oeffnen_ms=%.1f "
-        "speichern_mit_ms=%.2f speichern_ohne_ms=%.2f folgen_ms=%.2f spitze_mb=%.0f summe=\"%s\"\n",
+        "speichern_mit_ms=%.2f speichern_ohne_ms=%.2f folgen_ms=%.2f fenster_ms=%.2f "
+        "spitze_mb=%.0f "
+        "summe=\"%s\"\n",
         einezeile ? "einezeile" : "zeilen", static_cast<long long>(n), kreise.anzahl(),
         sitzung.count(), laden, oeffnen, median(mit), median(ohne), median(mit) - median(ohne),
-        spitzemb(), standfenster(form)->lsumme->text().section(u'\n', 0, 0).toUtf8().constData());
+        fenster.empty() ? -1.0 : median(fenster), spitzemb(),
+        standfenster(form)->lsumme->text().section(u'\n', 0, 0).toUtf8().constData());
     return 0;
 }
