@@ -246,6 +246,7 @@ void Tstandfenster::logveraendert() {
 
 void Tstandfenster::showEvent(QShowEvent* ereignis) {
     if (veraltet_) geschuetzt([this] { aktualisieren(); });
+    geschuetzt([this] { zeigeverlauf(); });
     if (!platziert_) {
         platziert_ = true;
         platziere();

@@ -34,9 +34,10 @@ void Tstandfenster::baueverlauf() {
 }
 
 // A walk over the whole log and a sort: not for each change while only the
-// table is in sight.
+// table is in sight, nor while the window is closed; showing it draws anew.
 void Tstandfenster::zeigeverlauf(bool auchverdeckt) {
-    if (!stand_ || (!auchverdeckt && seiten->currentWidget() != verlauf->parentWidget())) return;
+    const bool sichtbar = isVisible() && seiten->currentWidget() == verlauf->parentWidget();
+    if (!stand_ || (!auchverdeckt && !sichtbar)) return;
     const Standfilter& f = modell_->sicht().filter;
     verlauf->zeige(fortschritt(sitzung_.qsos(), sitzung_.ldkliste(),
                                f.band < 0 ? QString() : stand_->baender().at(f.band),

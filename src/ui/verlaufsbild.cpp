@@ -60,7 +60,9 @@ void Verlaufsbild::male(QPainter& maler, const QRect& flaeche) const {
         -rand - mass.horizontalAdvance(QStringLiteral("00.00.0000")) / 2, -2 * rand);
     if (feld.width() < 10 || feld.height() < 10) return;
     maleachsen(maler, feld);
-    const auto [von, bis] = tage(punkte_);
+    // Plain names, not a structured binding: the lambdas below take them.
+    const QDate von = tage(punkte_).first;
+    const QDate bis = tage(punkte_).second;
     const double tageje = double(feld.width()) / double(von.daysTo(bis));
     const auto x = [&](QDate d) { return feld.left() + double(von.daysTo(d)) * tageje; };
     const auto y = [&](int n) { return feld.bottom() - double(n) * feld.height() / kreise_; };

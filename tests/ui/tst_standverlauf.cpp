@@ -58,6 +58,12 @@ class TestStandverlauf : public QObject {
         SCHRITT(gibein(f, {"DL5XYZ", "K02", "Hamburg", "03.02.2023", "14:00", "40 m", "CW"}));
         SCHRITT(bediene(f, f.btnb1));
         QTRY_COMPARE(punkte(s), (QStringList{"02.02.=1", "03.02.=2", "06.02.=3"}));
+        // Closed, it draws nothing; shown again, it has the log as it is then.
+        s.close();
+        SCHRITT(gibein(f, {"DL6XYZ", "F01", "Frankfurt", "01.01.2023", "14:00", "40 m", "CW"}));
+        SCHRITT(bediene(f, f.btnb1));
+        QVERIFY(oeffnemitF2(f));
+        QCOMPARE(punkte(s), (QStringList{"01.01.=1", "02.02.=2", "03.02.=3", "06.02.=4"}));
     }
 
     // A PNG of the fixed size, with the line drawn in it.
