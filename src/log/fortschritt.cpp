@@ -2,64 +2,84 @@
 
 #include "log/kreisqsos.h"
 
-#include <QHash>
 #include <algorithm>
-#include <utility>
+#include <limits>
+#include <optional>
 
 namespace {
 
-// The district of the list behind each code's number in the vorrat; a
-// code is looked up in the list once, however many QSOs carry it.
-class Kreisnummern {
+constexpr int offen = -2;  // not looked at yet
+
+// A value per text of the vorrat, worked out the first time a QSO shows that
+// text: the numbers are dense, so a flat table holds them, and a million QSOs
+// sharing a few thousand texts look each up once.
+template <class Rechnung>
+class Jetext {
   public:
-    Kreisnummern(const QsoListe& qsos, const Kreisliste& liste) : qsos_(qsos), liste_(liste) {}
-    int von(Wertvorrat::Kennung code) {
-        const auto it = nummern_.constFind(code);
-        if (it != nummern_.cend()) return *it;
-        const QStringView text = qsos_.werte().text(code);
-        return nummern_[code] = text.isEmpty() ? -1 : liste_.nummer(text);
+    Jetext(const QsoListe& qsos, Rechnung rechnung)
+        : qsos_(qsos), rechnung_(rechnung), werte_(size_t(qsos.werte().anzahl()) + 1, offen) {}
+    int von(Wertvorrat::Kennung k) {
+        int& w = werte_[k];
+        if (w == offen) w = rechnung_(qsos_.werte().text(k));
+        return w;
     }
 
   private:
     const QsoListe& qsos_;
-    const Kreisliste& liste_;
-    QHash<Wertvorrat::Kennung, int> nummern_;
+    Rechnung rechnung_;
+    std::vector<int> werte_;
 };
 
 QDate alsdatum(int zahl) {
     return QDate(zahl / 10000, zahl / 100 % 100, zahl % 100);
 }
 
-// Whether QSO i has that text in field f; an empty text matches any.
-bool passt(const QsoListe& qsos, int i, int f, const QString& text) {
-    return text.isEmpty() || qsos.feld(i, f) == text;
+// The date as yyyymmdd, -1 for no date.
+int gueltigesdatum(QStringView text) {
+    const int zahl = datumszahl(text);
+    return alsdatum(zahl).isValid() ? zahl : -1;
 }
+
+// Whether field f of QSO i is that text; an empty text matches any.
+class Feldfilter {
+  public:
+    Feldfilter(const QsoListe& qsos, int feld, const QString& text)
+        : feld_(feld), alle_(text.isEmpty()), k_(qsos.werte().finde(text)) {}
+    bool passt(const QsoListe& qsos, int i) const {
+        return alle_ || (k_ && qsos.kennung(i, feld_) == *k_);
+    }
+
+  private:
+    int feld_;
+    bool alle_;
+    std::optional<Wertvorrat::Kennung> k_;
+};
 
 }  // namespace
 
+// Each district counts from its earliest date: a million QSOs leave a few
+// hundred dates to sort.
 std::vector<Fortschrittspunkt> fortschritt(const QsoListe& qsos, const Kreisliste& liste,
                                            const QString& band, const QString& mode) {
-    Kreisnummern nummern(qsos, liste);
-    std::vector<std::pair<int, int>> erste;  // date as yyyymmdd, district
+    Jetext kreise(qsos, [&](QStringView code) { return code.isEmpty() ? -1 : liste.nummer(code); });
+    Jetext daten(qsos, gueltigesdatum);
+    const Feldfilter aufband(qsos, Feldnummer::band, band);
+    const Feldfilter immode(qsos, Feldnummer::mode, mode);
+    constexpr int nie = std::numeric_limits<int>::max();
+    std::vector<int> erstes(size_t(liste.anzahl()), nie);  // date as yyyymmdd
     for (int i = 0; i < qsos.count(); ++i) {
-        if (!passt(qsos, i, Feldnummer::band, band) || !passt(qsos, i, Feldnummer::mode, mode))
-            continue;
-        const int kreis = nummern.von(qsos.kennung(i, Feldnummer::ldk));
-        const int datum = datumszahl(qsos.feld(i, Feldnummer::datum));
-        if (kreis >= 0 && alsdatum(datum).isValid()) erste.emplace_back(datum, kreis);
+        if (!aufband.passt(qsos, i) || !immode.passt(qsos, i)) continue;
+        const int kreis = kreise.von(qsos.kennung(i, Feldnummer::ldk));
+        if (kreis < 0) continue;
+        const int datum = daten.von(qsos.kennung(i, Feldnummer::datum));
+        if (datum >= 0) erstes[size_t(kreis)] = std::min(erstes[size_t(kreis)], datum);
     }
-    std::sort(erste.begin(), erste.end());
-    std::vector<bool> gearbeitet(size_t(liste.anzahl()), false);
+    std::erase(erstes, nie);
+    std::sort(erstes.begin(), erstes.end());
     std::vector<Fortschrittspunkt> punkte;
-    int kreise = 0;
-    for (const auto& [datum, kreis] : erste) {
-        if (gearbeitet[size_t(kreis)]) continue;
-        gearbeitet[size_t(kreis)] = true;
-        ++kreise;
-        if (!punkte.empty() && punkte.back().datum == alsdatum(datum))
-            punkte.back().kreise = kreise;
-        else
-            punkte.push_back({alsdatum(datum), kreise});
+    for (size_t k = 0; k < erstes.size(); ++k) {
+        if (k + 1 < erstes.size() && erstes[k + 1] == erstes[k]) continue;
+        punkte.push_back({alsdatum(erstes[k]), int(k + 1)});
     }
     return punkte;
 }

@@ -33,7 +33,7 @@ void Tstandfenster::baueverlauf() {
     connect(btnpng, &QPushButton::clicked, this, [this] { geschuetzt([this] { btnpngClick(); }); });
 }
 
-// A walk over the whole log and a sort: not for each change while only the
+// A walk over the whole log: not for each change while only the
 // table is in sight, nor while the window is closed; showing it draws anew.
 void Tstandfenster::zeigeverlauf(bool auchverdeckt) {
     const bool sichtbar = isVisible() && seiten->currentWidget() == verlauf->parentWidget();
