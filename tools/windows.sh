@@ -31,7 +31,7 @@ schritt() { printf '\n== %s\n' "$*"; }
 # The posix-threads variant of the compiler: std::thread and std::mutex need
 # it, and Qt's own build expects it.
 KW_WINDOWSPAKETE=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 dpkg-dev
-    cmake ninja-build perl wine wine64 xvfb x11-utils xdotool imagemagick icoutils nsis zip
+    cmake ninja-build perl wine wine64 xvfb x11-utils xdotool imagemagick icoutils nsis zip fonts-liberation
     qt6-base-dev qt6-base-dev-tools)
 
 # apt-get source needs deb-src; it is taken from the Debian archive that the
@@ -172,6 +172,14 @@ wine_einrichten() {
         "$wine" wineboot -i >/dev/null 2>&1 || true
         wineserver -w || true
     fi
+    # Wine brings no Arial, which the main window asks for and every Windows
+    # desktop has; Liberation Sans has its metrics and stands in for it under
+    # its name, as fontconfig lets it do on Linux.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+        >/dev/null 2>&1
+    wineserver -w || true
 }
 
 # Every test program, each as a Windows program on the virtual display with

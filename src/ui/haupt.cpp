@@ -261,15 +261,20 @@ void TForm1::baueoberflaeche() {
 }
 
 // The captions of the fields exist only in the picture, so a screen reader
-// is told them here. A list tells its chosen item through its name, the one
-// way Qt's bridge has; its caption goes into the description.
+// is told them here. On Linux a list tells its chosen item through its
+// name, the one way Qt's bridge has, and its caption goes into the
+// description; Windows' bridge reads the chosen item as the list's value
+// and takes the name from here, which Linux's leaves aside.
 void TForm1::zugangsnamen() {
     const std::pair<QWidget*, const char*> namen[] = {
         {ecall, "Call"},   {eldk, "LDK"},  {estandort, "Standort"},
         {edatum, "Datum"}, {ezeit, "UTC"}, {grid, "Liste der QSOs"}};
     for (const auto& [control, name] : namen) control->setAccessibleName(QString::fromUtf8(name));
-    eband->setAccessibleDescription(QStringLiteral("Band"));
-    emode->setAccessibleDescription(QStringLiteral("Mode"));
+    for (QWidget* liste : {static_cast<QWidget*>(eband), static_cast<QWidget*>(emode)}) {
+        const QString name = liste == eband ? QStringLiteral("Band") : QStringLiteral("Mode");
+        liste->setAccessibleDescription(name);
+        liste->setAccessibleName(name);
+    }
 }
 
 // Centred on the screen each time the program shows the window; not when the

@@ -105,6 +105,9 @@ class TestLogsitzung : public Ordnertest {
     // A checkpoint after which the journal cannot begin anew: the run goes
     // on unprotected, and that is an error, not a hint.
     void sicherungohnejournal() {
+#ifdef Q_OS_WIN
+        QSKIP("Unter Windows lässt sich ein offenes Journal nicht durch einen Ordner ersetzen");
+#endif
         Logsitzung sitzung(dateinamen::journal());
         QVERIFY(starte(sitzung).empty());
         QVERIFY(QFile::remove(dateinamen::journal()));

@@ -48,8 +48,14 @@ class TestBildschirmleser : public QObject {
         f.aktualisieren(QString());
         f.eband->setCurrentIndex(f.eband->findText(QStringLiteral("20 m")));
         f.emode->setCurrentIndex(f.emode->findText(QStringLiteral("CW")));
+#ifdef Q_OS_WIN
+        QCOMPARE(vorgelesen(f.eband, QAccessible::Name), QStringLiteral("Band"));
+        QCOMPARE(vorgelesen(f.eband, QAccessible::Value), QStringLiteral("20 m"));
+        QCOMPARE(vorgelesen(f.emode, QAccessible::Value), QStringLiteral("CW"));
+#else
         QCOMPARE(vorgelesen(f.eband, QAccessible::Name), QStringLiteral("20 m"));
         QCOMPARE(vorgelesen(f.emode, QAccessible::Name), QStringLiteral("CW"));
+#endif
         f.ecall->setText(QStringLiteral("DL1ABC"));
         QCOMPARE(vorgelesen(f.ecall, QAccessible::Value), QStringLiteral("DL1ABC"));
     }

@@ -35,7 +35,11 @@ QsoListe liste(int anzahl) {
 bool lege(const QString& name, const QByteArray& was) {
     if (was == "keine") return true;
     if (was == "ordner") return QDir().mkdir(name);
+#ifdef Q_OS_WIN
+    if (was == "fifo") return false;
+#else
     if (was == "fifo") return ::mkfifo(QFile::encodeName(name).constData(), 0600) == 0;
+#endif
     return schreibe(name, was);
 }
 
@@ -44,6 +48,13 @@ QStringList zeilen(const QsoListe& qsos) {
     for (int i = 0; i < qsos.count(); ++i) z << qsos.read(i).call;
     return z;
 }
+
+// Where Qt looks for the home folder: Windows names it in USERPROFILE.
+#ifdef Q_OS_WIN
+constexpr char heim[] = "USERPROFILE";
+#else
+constexpr char heim[] = "HOME";
+#endif
 
 const QByteArray ldkdatei = "\xEF\xBB\xBFK01;Kreis A\rK02;Kreis B\r\n";
 const QByteArray fremd = "Export\n<EOH>\n<CALL:6>DL9ABC <FREQ:6>14.200 <eor>\n";
@@ -64,16 +75,16 @@ class TestHauptStart : public QObject {
   private slots:
     void init() {
         vorher_ = QDir::currentPath();
-        heimvorher_ = qgetenv("HOME");
+        heimvorher_ = qgetenv(heim);
         ordner_ = {};
         QVERIFY(QDir::setCurrent(ordner_.path()));
         QVERIFY(QDir().mkdir("heim"));
-        qputenv("HOME", ordner_.filePath("heim").toLocal8Bit());
+        qputenv(heim, ordner_.filePath("heim").toLocal8Bit());
         boxen_.clear();
     }
     void cleanup() {
         QDir::setCurrent(vorher_);
-        qputenv("HOME", heimvorher_);
+        qputenv(heim, heimvorher_);
     }
 
     void start_data() {
@@ -102,9 +113,12 @@ class TestHauptStart : public QObject {
             QTest::addRow("beide unlesbar, %s", art)
                 << QByteArray("ordner") << QByteArray("ordner") << QStringList() << 0
                 << QStringList{"LDKLISTE.CSV", "LDK.ADI"} << nebenher;
+#ifndef Q_OS_WIN
+            // Windows has no named pipe in a folder.
             QTest::addRow("beide benannte Pipes, %s", art)
                 << QByteArray("fifo") << QByteArray("fifo") << QStringList() << 0
                 << QStringList{"LDKLISTE.CSV", "LDK.ADI"} << nebenher;
+#endif
         }
     }
     void start() {
@@ -221,7 +235,7 @@ class TestHauptStart : public QObject {
                 QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
             form.FormDestroy();
         }
-        const QString rettung = QDir(qEnvironmentVariable("HOME")).filePath("LDK-Rettung-1.ADI");
+        const QString rettung = QDir(qEnvironmentVariable(heim)).filePath("LDK-Rettung-1.ADI");
         QCOMPARE(boxen_.size(), 2);
         QVERIFY2(boxen_[0].startsWith("Fehler: ") && boxen_[0].contains("LDK.ADI"),
                  qPrintable(boxen_[0]));
