@@ -49,13 +49,6 @@ QStringList zeilen(const QsoListe& qsos) {
     return z;
 }
 
-// Where Qt looks for the home folder: Windows names it in USERPROFILE.
-#ifdef Q_OS_WIN
-constexpr char heim[] = "USERPROFILE";
-#else
-constexpr char heim[] = "HOME";
-#endif
-
 const QByteArray ldkdatei = "\xEF\xBB\xBFK01;Kreis A\rK02;Kreis B\r\n";
 const QByteArray fremd = "Export\n<EOH>\n<CALL:6>DL9ABC <FREQ:6>14.200 <eor>\n";
 
@@ -75,16 +68,16 @@ class TestHauptStart : public QObject {
   private slots:
     void init() {
         vorher_ = QDir::currentPath();
-        heimvorher_ = qgetenv(heim);
+        heimvorher_ = qgetenv("HOME");
         ordner_ = {};
         QVERIFY(QDir::setCurrent(ordner_.path()));
         QVERIFY(QDir().mkdir("heim"));
-        qputenv(heim, ordner_.filePath("heim").toLocal8Bit());
+        qputenv("HOME", ordner_.filePath("heim").toLocal8Bit());
         boxen_.clear();
     }
     void cleanup() {
         QDir::setCurrent(vorher_);
-        qputenv(heim, heimvorher_);
+        qputenv("HOME", heimvorher_);
     }
 
     void start_data() {
@@ -162,6 +155,12 @@ class TestHauptStart : public QObject {
     void seitendateien() {
         QFETCH(QStringList, dateien);
         QFETCH(QStringList, genannt);
+#ifdef Q_OS_WIN
+        // There the home folder is the user's profile, whatever the
+        // environment says, and a test must not write into it.
+        if (dateien.contains("heim/LDK-Rettung-1.ADI"))
+            QSKIP("Den Persönlichen Ordner nimmt Qt unter Windows aus dem Benutzerprofil");
+#endif
         for (const QString& d : dateien) QVERIFY(schreibe(d, geschrieben(liste(1))));
         Testfenster form;
         form.FormCreate();
@@ -235,7 +234,7 @@ class TestHauptStart : public QObject {
                 QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
             form.FormDestroy();
         }
-        const QString rettung = QDir(qEnvironmentVariable(heim)).filePath("LDK-Rettung-1.ADI");
+        const QString rettung = QDir(qEnvironmentVariable("HOME")).filePath("LDK-Rettung-1.ADI");
         QCOMPARE(boxen_.size(), 2);
         QVERIFY2(boxen_[0].startsWith("Fehler: ") && boxen_[0].contains("LDK.ADI"),
                  qPrintable(boxen_[0]));
