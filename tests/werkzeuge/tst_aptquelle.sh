@@ -8,6 +8,16 @@ apt="$(mktemp -d)"
 trap 'rm -rf "$apt"' EXIT
 fehler=0
 
+# The address the fixtures name: this machine's own Debian archive, as its
+# apt configuration gives it, so that the project names none; a machine
+# that names none gets a folder of the test's own. The other entries are
+# folders, which no archive serves.
+archiv="$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
+    /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
+        $1 == "URIs:" { print $2; exit }
+        $1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z+]+:\/\//) { print $i; exit } }')" || true
+[ -n "$archiv" ] || archiv="file:$apt/archiv"
+
 # fall NAME ERWARTET: runs on the folder as the case left it, then empties it.
 # ERWARTET is the stanza, "-" for nothing to add, "!" for a failure.
 fall() {
@@ -26,52 +36,52 @@ fall() {
 }
 mkdir -p "$apt/sources.list.d"
 
-# Debian 12's own form, behind a mirror; the security archive is not the one.
-cat >"$apt/sources.list.d/debian.sources" <<'X'
+# Debian 12's own form; the security archive is not the one.
+cat >"$apt/sources.list.d/debian.sources" <<X
 Types: deb
 # ein Kommentar
-URIs: http://spiegel.invalid/debian
+URIs: $archiv
 Suites: bookworm bookworm-updates
 Components: main contrib
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb
-URIs: http://spiegel.invalid/debian-security
+URIs: file:/srv/sicherheit
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 X
 fall "deb822" "Types: deb-src
-URIs: http://spiegel.invalid/debian
+URIs: $archiv
 Suites: bookworm
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
 
-# The one-line form with options, through a proxy; a line put aside and
-# another archive's line before it.
-cat >"$apt/sources.list" <<'X'
-# deb http://alt.invalid/debian bookworm main
-deb [arch=amd64] http://fremd.invalid/apt stabil main
-deb [arch=amd64 signed-by=/etc/apt/keyrings/spiegel.gpg] http://zwischen.invalid:3142/debian bookworm main non-free-firmware
-deb http://zwischen.invalid:3142/debian-security bookworm-security main
+# The one-line form with options; a line put aside and another archive's
+# line before it.
+cat >"$apt/sources.list" <<X
+# deb file:/srv/alt bookworm main
+deb [arch=amd64] file:/srv/fremd stabil main
+deb [arch=amd64 signed-by=/etc/apt/keyrings/spiegel.gpg] $archiv bookworm main non-free-firmware
+deb file:/srv/sicherheit bookworm-security main
 X
 fall "eine Zeile" "Types: deb-src
-URIs: http://zwischen.invalid:3142/debian
+URIs: $archiv
 Suites: bookworm
 Components: main
 Signed-By: /etc/apt/keyrings/spiegel.gpg"
 
 # A switched-off stanza and one whose key block stands in it; the line of
 # a .list file after them.
-cat >"$apt/sources.list.d/aus.sources" <<'X'
+cat >"$apt/sources.list.d/aus.sources" <<X
 Types: deb
-URIs: http://aus.invalid/debian
+URIs: file:/srv/aus
 Suites: bookworm
 Components: main
 Enabled: no
 
 Types: deb
-URIs: http://mitschluessel.invalid/debian
+URIs: $archiv
 Suites: bookworm
 Components: main
 Signed-By:
@@ -81,18 +91,18 @@ Signed-By:
  -----END PGP PUBLIC KEY BLOCK-----
 X
 fall "abgeschaltet, Schlüssel im Absatz" "Types: deb-src
-URIs: http://mitschluessel.invalid/debian
+URIs: $archiv
 Suites: bookworm
 Components: main"
 
 # Sources there already: nothing to add.
-printf '%s\n' 'deb http://spiegel.invalid/debian bookworm main' \
-    'deb-src http://spiegel.invalid/debian bookworm main' >"$apt/sources.list"
+printf '%s\n' "deb $archiv bookworm main" \
+    "deb-src $archiv bookworm main" >"$apt/sources.list"
 fall "deb-src schon da" "-"
 
 # No Debian archive of the suite: another suite, another component only.
-printf '%s\n' 'deb http://spiegel.invalid/debian trixie main' \
-    'deb http://spiegel.invalid/debian bookworm contrib' >"$apt/sources.list.d/andere.list"
+printf '%s\n' "deb $archiv trixie main" \
+    "deb $archiv bookworm contrib" >"$apt/sources.list.d/andere.list"
 fall "keine passende Quelle" "!"
 fall "leerer Ordner" "!"
 
