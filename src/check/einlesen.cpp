@@ -18,25 +18,6 @@ constexpr std::array<int, 5> qsofelder = {Feldnummer::call, Feldnummer::datum, F
                                           Feldnummer::band, Feldnummer::mode};
 constexpr std::array<int, 3> kreisfelder = {Feldnummer::ldk, Feldnummer::band, Feldnummer::mode};
 
-QStringView feld(const Felder& f, int k) {
-    switch (k) {
-        case Feldnummer::call:
-            return f.call;
-        case Feldnummer::ldk:
-            return f.ldk;
-        case Feldnummer::standort:
-            return f.standort;
-        case Feldnummer::datum:
-            return f.datum;
-        case Feldnummer::zeit:
-            return f.zeit;
-        case Feldnummer::band:
-            return f.band;
-        default:
-            return f.mode;
-    }
-}
-
 // QSOs of the log and of the file, found by some of their fields. A hash
 // of the fields picks the candidates, which are then compared field by
 // field: no key text is built, and no two QSOs are taken for the same by
@@ -55,7 +36,8 @@ class Verzeichnis {
     // An equal QSO: from 0 the index of one of the log, below 0 one of the
     // file's records (see nimmauf).
     std::optional<int> finde(const Felder& q) const {
-        const auto [von, bis] = stellen_.equal_range(streu([&](int k) { return feld(q, k); }));
+        const auto [von, bis] =
+            stellen_.equal_range(streu([&](int k) { return QStringView(q[k]); }));
         for (auto s = von; s != bis; ++s)
             if (gleich(s->second, q)) return s->second;
         return std::nullopt;
@@ -64,7 +46,7 @@ class Verzeichnis {
     // Record s of the file, to be found from now on.
     void nimmauf(int s) {
         const Felder& q = saetze_[static_cast<size_t>(s)].qso;
-        stellen_.emplace(streu([&](int k) { return feld(q, k); }), -1 - s);
+        stellen_.emplace(streu([&](int k) { return QStringView(q[k]); }), -1 - s);
     }
 
   private:
@@ -78,10 +60,10 @@ class Verzeichnis {
     // Below 0: record -1 - stelle of the file.
     bool gleich(int stelle, const Felder& q) const {
         for (int k : felder_) {
-            const QStringView da = stelle >= 0
-                                       ? log_.feld(stelle, k)
-                                       : feld(saetze_[static_cast<size_t>(-1 - stelle)].qso, k);
-            if (da != feld(q, k)) return false;
+            const QStringView da =
+                stelle >= 0 ? log_.feld(stelle, k)
+                            : QStringView(saetze_[static_cast<size_t>(-1 - stelle)].qso[k]);
+            if (da != q[k]) return false;
         }
         return true;
     }
