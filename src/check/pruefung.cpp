@@ -2,6 +2,7 @@
 
 #include "check/ldkbekannt.h"
 #include "log/felder.h"
+#include "log/kreisqsos.h"
 #include "log/qsoliste.h"
 
 #include <algorithm>
@@ -54,21 +55,6 @@ bool vor2004(const QString& datum) {
     return QStringView(datum).mid(6, 4).compare(u"2004", Qt::CaseSensitive) < 0;
 }
 
-// Equal texts have one number in the list's vorrat: a text it does not hold
-// is in no QSO, and the QSOs are compared by numbers alone.
-bool schongearbeitet(const QsoListe& qsos, const Felder& e) {
-    const auto ldk = qsos.werte().finde(e.ldk);
-    const auto band = qsos.werte().finde(e.band);
-    const auto mode = qsos.werte().finde(e.mode);
-    if (!ldk || !band || !mode) return false;
-    for (int i = 0; i < qsos.count(); ++i)
-        if (qsos.kennung(i, Feldnummer::ldk) == *ldk &&
-            qsos.kennung(i, Feldnummer::band) == *band &&
-            qsos.kennung(i, Feldnummer::mode) == *mode)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 const Pruefmeldung* pruefmeldung(int code) {
@@ -85,7 +71,7 @@ int pruefefelder(const Felder& eingabe, const QString& B1, const QsoListe& qsos,
     if (const int code = laengencode(eingabe)) return code;
     if (vor2004(eingabe.datum)) return 2;
     if (!ldkbekannt(ldkliste, eingabe.ldk)) return 1;
-    if (schongearbeitet(qsos, eingabe)) return 3;
+    if (erstesqso(qsos, eingabe.ldk, eingabe.band, eingabe.mode) >= 0) return 3;
     return 0;
 }
 

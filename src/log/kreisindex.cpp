@@ -1,6 +1,7 @@
 #include "log/kreisindex.h"
 
 #include "log/fehler.h"
+#include "log/kreisqsos.h"
 
 #include <algorithm>
 
@@ -146,12 +147,8 @@ void Kreisindex::gib(const TQSO& qso, int war, int ab) {
 }
 
 int Kreisindex::naechster(const QString& ldk, const Kreispaar& paar, int ab) const {
-    const auto l = qsos_.werte().finde(ldk);
-    const auto b = qsos_.werte().finde(paar.band);
-    const auto m = qsos_.werte().finde(paar.mode);
-    if (l && b && m)
-        for (int i = ab; i < qsos_.count(); ++i)
-            if (dreiervon(qsos_, i) == Dreier{*l, *b, *m}) return i;
+    const int i = erstesqso(qsos_, ldk, paar.band, paar.mode, ab);
     // The count says there is one more: the index has missed a change.
-    throw Bereichsfehler();
+    if (i < 0) throw Bereichsfehler();
+    return i;
 }

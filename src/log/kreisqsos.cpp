@@ -36,6 +36,20 @@ int datumszahl(QStringView datum) {
     return t < 0 || m < 0 || j < 0 ? 0 : (j * 100 + m) * 100 + t;
 }
 
+// Equal texts have one number in the list's vorrat: a text it does not hold
+// is in no QSO, and the QSOs are compared by numbers alone.
+int erstesqso(const QsoListe& qsos, QStringView code, QStringView band, QStringView mode, int ab) {
+    const auto l = qsos.werte().finde(code);
+    const auto b = qsos.werte().finde(band);
+    const auto m = qsos.werte().finde(mode);
+    if (!l || !b || !m) return -1;
+    for (int i = ab; i < qsos.count(); ++i)
+        if (qsos.kennung(i, Feldnummer::ldk) == *l && qsos.kennung(i, Feldnummer::band) == *b &&
+            qsos.kennung(i, Feldnummer::mode) == *m)
+            return i;
+    return -1;
+}
+
 std::vector<int> kreisqsos(const QsoListe& qsos, const QString& code, const QString& band,
                            const QString& mode) {
     const auto l = qsos.werte().finde(code);

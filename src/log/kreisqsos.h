@@ -17,5 +17,12 @@
 std::vector<int> kreisqsos(const QsoListe& qsos, const QString& code, const QString& band,
                            const QString& mode);
 
+// The list index of the first QSO from ab on with this district, band and
+// mode, all three as whole texts, case counted; -1 where there is none.
+// What the entry check calls a repeat, and how the entry's index finds a
+// pair's next first QSO.
+int erstesqso(const QsoListe& qsos, QStringView code, QStringView band, QStringView mode,
+              int ab = 0);
+
 // A date "dd.mm.yyyy" as the number yyyymmdd; 0 for a text of another form.
 int datumszahl(QStringView datum);
