@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -39,21 +38,6 @@ int gueltigesdatum(QStringView text) {
     const int zahl = datumszahl(text);
     return alsdatum(zahl).isValid() ? zahl : -1;
 }
-
-// Whether field f of QSO i is that text; an empty text matches any.
-class Feldfilter {
-  public:
-    Feldfilter(const QsoListe& qsos, int feld, const QString& text)
-        : feld_(feld), alle_(text.isEmpty()), k_(qsos.werte().finde(text)) {}
-    bool passt(const QsoListe& qsos, int i) const {
-        return alle_ || (k_ && qsos.kennung(i, feld_) == *k_);
-    }
-
-  private:
-    int feld_;
-    bool alle_;
-    std::optional<Wertvorrat::Kennung> k_;
-};
 
 }  // namespace
 

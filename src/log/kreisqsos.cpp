@@ -20,12 +20,6 @@ int zeitzahl(QStringView zeit) {
     return h < 0 || m < 0 ? 0 : h * 100 + m;
 }
 
-// The number of a text in the vorrat; none where no QSO can carry it. An
-// empty text for band or mode asks for any and has the number leer.
-std::optional<Wertvorrat::Kennung> kennung(const QsoListe& qsos, const QString& text) {
-    return text.isEmpty() ? Wertvorrat::leer : qsos.werte().finde(text);
-}
-
 }  // namespace
 
 int datumszahl(QStringView datum) {
@@ -53,14 +47,13 @@ int erstesqso(const QsoListe& qsos, QStringView code, QStringView band, QStringV
 std::vector<int> kreisqsos(const QsoListe& qsos, const QString& code, const QString& band,
                            const QString& mode) {
     const auto l = qsos.werte().finde(code);
-    const auto b = kennung(qsos, band);
-    const auto m = kennung(qsos, mode);
-    if (!l || !b || !m) return {};
+    const Feldfilter aufband(qsos, Feldnummer::band, band);
+    const Feldfilter immode(qsos, Feldnummer::mode, mode);
+    if (!l) return {};
     std::vector<std::pair<qint64, int>> treffer;
     for (int i = 0; i < qsos.count(); ++i) {
         if (qsos.kennung(i, Feldnummer::ldk) != *l) continue;
-        if (!band.isEmpty() && qsos.kennung(i, Feldnummer::band) != *b) continue;
-        if (!mode.isEmpty() && qsos.kennung(i, Feldnummer::mode) != *m) continue;
+        if (!aufband.passt(qsos, i) || !immode.passt(qsos, i)) continue;
         const qint64 wann = qint64(datumszahl(qsos.feld(i, Feldnummer::datum))) * 10000 +
                             zeitzahl(qsos.feld(i, Feldnummer::zeit));
         treffer.emplace_back(wann, i);

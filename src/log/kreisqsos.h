@@ -4,7 +4,24 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
+
+// Whether field f of a QSO is a text, by its number in the list's vorrat;
+// an empty text matches any. The award window's choice of a band or mode.
+class Feldfilter {
+  public:
+    Feldfilter(const QsoListe& qsos, int feld, const QString& text)
+        : feld_(feld), alle_(text.isEmpty()), k_(qsos.werte().finde(text)) {}
+    bool passt(const QsoListe& qsos, int i) const {
+        return alle_ || (k_ && qsos.kennung(i, feld_) == *k_);
+    }
+
+  private:
+    int feld_;
+    bool alle_;
+    std::optional<Wertvorrat::Kennung> k_;
+};
 
 // The list indices of a district's QSOs, newest first by date and time
 // (QSOs of one minute by their places in the list, the later first). An
