@@ -48,11 +48,6 @@ class Erstesbild : public QObject {
     std::function<void()> danach_;
 };
 
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
 }  // namespace
 
 // The program's own run, in the working directory, until the first view is

@@ -48,15 +48,6 @@ Fensterlauf::Fensterlauf(int& argc, char** argv, const QString& datei, int kreis
     form.aktualisieren(QString());
 }
 
-namespace {
-
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
-}  // namespace
-
 // The award table over a loaded log: "rechnen" builds it in the core alone,
 // "fenster" opens the award window until its table is painted.
 int messestand(int argc, char** argv) {
