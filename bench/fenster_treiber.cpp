@@ -21,11 +21,6 @@
 
 namespace {
 
-long long epoche_us() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 double ms_seit(std::chrono::steady_clock::time_point von) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - von)
         .count();
