@@ -18,6 +18,7 @@
 #include "files/logsitzung.h"
 #include "log/einlesung.h"
 #include "log/qsoliste.h"
+#include "messung.h"
 #include "ui/einlesefenster.h"
 
 #include <QApplication>
@@ -25,16 +26,9 @@
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 
 namespace {
-
-using Uhrzeit = std::chrono::steady_clock;
-
-double ms(Uhrzeit::time_point von, Uhrzeit::time_point bis) {
-    return std::chrono::duration<double, std::milli>(bis - von).count();
-}
 
 class Zufall {
   public:

@@ -8,7 +8,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,11 +20,6 @@
 #include <cstdlib>
 
 namespace {
-
-long long epoche_us() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 double ms_seit(std::chrono::steady_clock::time_point von) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - von)
@@ -44,17 +38,6 @@ std::string meldungen() {
 void* xcbverbindung() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
-}
-
-// A field's text as typed, and a choice's item.
-void fuelle(const Hauptteile& f, const QString& call, const QString& ldk) {
-    f.ecall->setText(call);
-    f.eldk->setText(ldk);
-    f.estandort->setText(QStringLiteral("Bad Homburg"));
-    f.edatum->setText(QStringLiteral("01.02.2023"));
-    f.ezeit->setText(QStringLiteral("12:34"));
-    f.eband->setCurrentIndex(5);
-    f.emode->setCurrentIndex(2);
 }
 
 // The first row of the grid, made the current one without a click.
@@ -77,8 +60,8 @@ void Fenstertreiber::plane(bool mitaktionen) {
     for (const char* name : {"speichern", "speichern2"}) {
         schritte_.push_back({name,
                              [this] {
-                                 fuelle(*teile_, QStringLiteral("DL1NEU"),
-                                        QStringLiteral("ZZ%1").arg(schritt_));
+                                 teile_->fuelle(QStringLiteral("DL1NEU"),
+                                                QStringLiteral("ZZ%1").arg(schritt_));
                                  anzahl_ = form_->sitzung().count();
                                  return teile_->btnb1;
                              },

@@ -6,14 +6,10 @@
 #include <cstdio>
 #include <thread>
 
-namespace {
-
 long long epoche_us() {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
-
-}  // namespace
 
 void meldeweg(unsigned long fenster) {
     Display* d = XOpenDisplay(nullptr);

@@ -9,3 +9,7 @@
 // Call before the close is sent; the thread then outlives the call and
 // ends with the process if the window never goes.
 void meldeweg(unsigned long fenster);
+
+// The wall clock in microseconds since the epoch, the clock of every
+// "..._epoche_us" figure, so that bench/run can set them against its own.
+long long epoche_us();

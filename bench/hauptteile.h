@@ -25,6 +25,17 @@ struct Hauptteile {
           btnloeschen(teil<QPushButton>(f, "btnloeschen")),
           lsuchen(teil<QLabel>(f, "lsuchen")) {}
 
+    // A new QSO's fields: each text as typed, band and mode by their items.
+    void fuelle(const QString& call, const QString& ldk) const {
+        ecall->setText(call);
+        eldk->setText(ldk);
+        estandort->setText(QStringLiteral("Bad Homburg"));
+        edatum->setText(QStringLiteral("01.02.2023"));
+        ezeit->setText(QStringLiteral("12:34"));
+        eband->setCurrentIndex(5);
+        emode->setCurrentIndex(2);
+    }
+
     template <class Teil>
     static Teil* teil(const TForm1& f, const char* name) {
         return f.findChild<Teil*>(QString::fromLatin1(name));

@@ -31,6 +31,10 @@ inline Zeiten zeitenaus(std::vector<double> t) {
     return {t[t.size() / 2], t[t.size() * 99 / 100], t.back()};
 }
 
+inline double median(std::vector<double> t) {
+    return zeitenaus(std::move(t)).median;
+}
+
 template <class Aktion>
 Zeiten miss(int mal, Aktion&& aktion) {
     std::vector<double> t;

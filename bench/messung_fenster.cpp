@@ -11,7 +11,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -47,11 +46,6 @@ class Erstesbild : public QObject {
   private:
     std::function<void()> danach_;
 };
-
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
 
 }  // namespace
 
@@ -120,13 +114,7 @@ int messeneuaufbau(int argc, char** argv) {
             form.lsuchenClick();
             t.ecall->setText(QStringLiteral("AB"));
         } else if (art == u"speichern") {
-            t.ecall->setText(QStringLiteral("DL1NEU"));
-            t.eldk->setText(QStringLiteral("ZZ%1").arg(i));
-            t.estandort->setText(QStringLiteral("Bad Homburg"));
-            t.edatum->setText(QStringLiteral("01.02.2023"));
-            t.ezeit->setText(QStringLiteral("12:34"));
-            t.eband->setCurrentIndex(5);
-            t.emode->setCurrentIndex(2);
+            t.fuelle(QStringLiteral("DL1NEU"), QStringLiteral("ZZ%1").arg(i));
         }
         const auto start = Uhrzeit::now();
         if (art == u"voll")

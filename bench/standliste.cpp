@@ -33,11 +33,6 @@
 
 namespace {
 
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
-}
-
 // Peak resident memory of the process so far.
 double spitzemb() {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -57,6 +57,5 @@ kw_phase "lintian" paket-lintian.log lintian --fail-on error "$paket" || status=
 [ "$status" -ne 0 ] || [ ! -s "$kw_protokolle/paket-lintian.log" ] ||
     cat "$kw_protokolle/paket-lintian.log"
 echo "Paket: $paket"
-kw_links "Zusammen" 40
-printf ' %4d s\n' $((SECONDS - anfang))
+kw_zusammen "$anfang"
 exit "$status"

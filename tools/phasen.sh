@@ -28,3 +28,10 @@ kw_phase() {
     echo "(ganz in $protokoll)"
     return 1
 }
+
+# The closing line: the seconds since ANFANG, a value of SECONDS, in the
+# phases' column.
+kw_zusammen() {
+    kw_links "Zusammen" 40
+    printf ' %4d s\n' $((SECONDS - $1))
+}
