@@ -81,38 +81,33 @@ void Fremddatei::verwirf() {
     stellen_.resize(static_cast<size_t>(anfaenge_.back()));
 }
 
-// The reader takes what follows the last "<EOR>" only when it holds one of
-// the seven fields of a QSO.
-bool Fremddatei::offenmiteigenem() const {
-    for (size_t i = static_cast<size_t>(anfaenge_.back()); i < stellen_.size(); ++i) {
-        const QString& name = namen_[stellen_[i].feld];
-        for (const auto& tag : adif::eigenetags)
-            if (tag != "EOR" && name.compare(QLatin1StringView(tag.data(), qsizetype(tag.size())),
-                                             Qt::CaseInsensitive) == 0)
-                return true;
-    }
-    return false;
-}
-
 // Records end at "<EOR>"; an "<EOH>" before the first ends a header.
 // False: the text has no "<EOR>".
 bool Fremddatei::liesrecords() {
     Abtaster<char16_t> ab(zeichen(text_), text_.size());
     const qsizetype n = text_.size();
     bool eorgesehen = false;
+    // The reader takes what follows the last "<EOR>" only when it holds one
+    // of the seven fields of a QSO, as the scanner tells them.
+    bool mitfeld = false;
     Tag tag;
     for (qsizetype stelle = 0; ab.naechster(stelle, n, tag); stelle = tag.weiter) {
         if (tag.feld == adif::eor) {
             schliesse();
             eorgesehen = true;
+            mitfeld = false;
         } else if (tag.feld == adif::eoh) {
-            if (!eorgesehen) verwirf();
+            if (!eorgesehen) {
+                verwirf();
+                mitfeld = false;
+            }
         } else {
+            mitfeld = mitfeld || tag.feld != adif::anderes;
             nimm(nummer(QStringView(text_).mid(tag.anfang + 1, tag.namelaenge)), tag.wertanfang,
                  tag.wertende);
         }
     }
-    if (eorgesehen && offenmiteigenem())
+    if (eorgesehen && mitfeld)
         schliesse();
     else
         verwirf();
