@@ -21,14 +21,6 @@ namespace {
 constexpr int beispielzahl = 3;
 constexpr int beispielsaetze = 200;
 
-// The held name is lower case already.
-bool gleichername(const QString& gehalten, QStringView name) {
-    if (gehalten.size() != name.size()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i)
-        if (gehalten[i].unicode() != adif::gesenkt(name[i].unicode())) return false;
-    return true;
-}
-
 const char16_t* zeichen(const QString& text) {
     return reinterpret_cast<const char16_t*>(text.utf16());
 }
@@ -47,7 +39,7 @@ Fremddatei::Fremddatei(QByteArrayView bytes) : text_(adiftext(bytes)) {
 // followed the previous one last time is tried before the table.
 int Fremddatei::nummer(QStringView name) {
     const int vermutet = folge_.empty() || vorige_ < 0 ? -1 : folge_[static_cast<size_t>(vorige_)];
-    if (vermutet >= 0 && gleichername(namen_[vermutet], name)) return merke(vermutet);
+    if (vermutet >= 0 && adif::gleichername(namen_[vermutet], name)) return merke(vermutet);
     suche_.resize(name.size());
     for (qsizetype i = 0; i < name.size(); ++i)
         suche_[i] = QChar(static_cast<char16_t>(adif::gesenkt(name[i].unicode())));
@@ -152,15 +144,7 @@ QString Fremddatei::wert(int satz, int feld) const {
     const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(satz) + 1]);
     for (size_t i = von; i < bis; ++i) {
         const Stelle& s = stellen_[i];
-        if (s.feld != feld) continue;
-        const char16_t* t = zeichen(text_);
-        qsizetype a = s.von;
-        qsizetype e = s.bis;
-        while (a < e && t[a] <= 32) ++a;
-        while (e > a && t[e - 1] <= 32) --e;
-        QString w = text_.mid(a, e - a);
-        adif::zeilenendenalsleer(w);
-        return w;
+        if (s.feld == feld) return adif::wertimtext(text_, s.von, s.bis);
     }
     return QString();
 }
