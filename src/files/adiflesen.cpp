@@ -78,11 +78,8 @@ Leseweg vorgabeweg() {
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg) {
     Logstand s;
     switch (weg) {
-        case Leseweg::schnell: {
-            Bytequelle quelle(bytes, vollstaendig);
-            s.eigeneform = ladeinbloecken(qsos, quelle, leseblock);
-            break;
-        }
+        case Leseweg::schnell:
+            return ladeqsos(qsos, bytes, vollstaendig, leseblock);
         case Leseweg::allgemein:
             s.eigeneform = ladeallgemein<true>(qsos, bytes, vollstaendig);
             break;
