@@ -15,6 +15,7 @@
 #include "log/felder.h"
 #include "text/utf8.h"
 
+#include <QStringView>
 #include <QtGlobal>
 #include <array>
 #include <cstring>
@@ -49,6 +50,16 @@ template <class C>
 constexpr unsigned gesenkt(C c) {
     const unsigned u = code(c);
     return (u >= 'A' && u <= 'Z') ? u + 32 : u;
+}
+
+// Whether two names of tags are the same. Only A to Z are the capitals of
+// a to z here, as in the scanner: Qt's case folding would also take the
+// Kelvin sign for a k.
+inline bool gleichername(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (gesenkt(a[i].unicode()) != gesenkt(b[i].unicode())) return false;
+    return true;
 }
 
 // A name of up to eight ASCII characters, lowered and packed into one

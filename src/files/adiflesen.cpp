@@ -36,15 +36,6 @@ bool ladeallgemein(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig) {
     return eigen;
 }
 
-// Only A to Z are the capitals of a to z here, as in the reader: Qt's
-// case folding would also take the Kelvin sign for a k.
-bool gleichername(QStringView tagname, QStringView name) {
-    if (tagname.size() != name.size()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i)
-        if (gesenkt(tagname[i].unicode()) != gesenkt(name[i].unicode())) return false;
-    return true;
-}
-
 }  // namespace
 
 Logstand Logstand::keinedatei() {
@@ -59,14 +50,8 @@ QString adiwert(const QString& text, const QString& name) {
     Abtaster<char16_t> ab(t, text.size());
     Tag tag;
     for (qsizetype stelle = 0; ab.naechster(stelle, text.size(), tag); stelle = tag.weiter) {
-        if (!gleichername(QStringView(text).mid(tag.anfang + 1, tag.namelaenge), name)) continue;
-        qsizetype von = tag.wertanfang;
-        qsizetype bis = tag.wertende;
-        while (von < bis && t[von] <= 32) ++von;
-        while (bis > von && t[bis - 1] <= 32) --bis;
-        QString wert = text.mid(von, bis - von);
-        zeilenendenalsleer(wert);
-        return wert;
+        if (gleichername(QStringView(text).mid(tag.anfang + 1, tag.namelaenge), name))
+            return wertimtext(text, tag.wertanfang, tag.wertende);
     }
     return {};
 }
@@ -93,11 +78,8 @@ Leseweg vorgabeweg() {
 Logstand ladeqsos(QsoListe& qsos, QByteArrayView bytes, bool vollstaendig, Leseweg weg) {
     Logstand s;
     switch (weg) {
-        case Leseweg::schnell: {
-            Bytequelle quelle(bytes, vollstaendig);
-            s.eigeneform = ladeinbloecken(qsos, quelle, leseblock);
-            break;
-        }
+        case Leseweg::schnell:
+            return ladeqsos(qsos, bytes, vollstaendig, leseblock);
         case Leseweg::allgemein:
             s.eigeneform = ladeallgemein<true>(qsos, bytes, vollstaendig);
             break;

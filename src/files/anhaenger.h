@@ -46,6 +46,17 @@ inline void zeilenendenalsleer(QString& wert) {
     }
 }
 
+// The value that stands from von to bis in a text, as the reader takes it:
+// without the blanks and control characters at its ends, its line ends as
+// blanks.
+inline QString wertimtext(const QString& text, qsizetype von, qsizetype bis) {
+    while (von < bis && text[von].unicode() <= 32) ++von;
+    while (bis > von && text[bis - 1].unicode() <= 32) --bis;
+    QString wert = text.mid(von, bis - von);
+    zeilenendenalsleer(wert);
+    return wert;
+}
+
 inline bool gleichteile(const Teile& teile, QStringView roh) {
     qsizetype stelle = 0;
     for (int i = 0; i < teile.anzahl; ++i) {

@@ -21,14 +21,6 @@ namespace {
 constexpr int beispielzahl = 3;
 constexpr int beispielsaetze = 200;
 
-// The held name is lower case already.
-bool gleichername(const QString& gehalten, QStringView name) {
-    if (gehalten.size() != name.size()) return false;
-    for (qsizetype i = 0; i < name.size(); ++i)
-        if (gehalten[i].unicode() != adif::gesenkt(name[i].unicode())) return false;
-    return true;
-}
-
 const char16_t* zeichen(const QString& text) {
     return reinterpret_cast<const char16_t*>(text.utf16());
 }
@@ -47,7 +39,7 @@ Fremddatei::Fremddatei(QByteArrayView bytes) : text_(adiftext(bytes)) {
 // followed the previous one last time is tried before the table.
 int Fremddatei::nummer(QStringView name) {
     const int vermutet = folge_.empty() || vorige_ < 0 ? -1 : folge_[static_cast<size_t>(vorige_)];
-    if (vermutet >= 0 && gleichername(namen_[vermutet], name)) return merke(vermutet);
+    if (vermutet >= 0 && adif::gleichername(namen_[vermutet], name)) return merke(vermutet);
     suche_.resize(name.size());
     for (qsizetype i = 0; i < name.size(); ++i)
         suche_[i] = QChar(static_cast<char16_t>(adif::gesenkt(name[i].unicode())));
@@ -81,38 +73,33 @@ void Fremddatei::verwirf() {
     stellen_.resize(static_cast<size_t>(anfaenge_.back()));
 }
 
-// The reader takes what follows the last "<EOR>" only when it holds one of
-// the seven fields of a QSO.
-bool Fremddatei::offenmiteigenem() const {
-    for (size_t i = static_cast<size_t>(anfaenge_.back()); i < stellen_.size(); ++i) {
-        const QString& name = namen_[stellen_[i].feld];
-        for (const auto& tag : adif::eigenetags)
-            if (tag != "EOR" && name.compare(QLatin1StringView(tag.data(), qsizetype(tag.size())),
-                                             Qt::CaseInsensitive) == 0)
-                return true;
-    }
-    return false;
-}
-
 // Records end at "<EOR>"; an "<EOH>" before the first ends a header.
 // False: the text has no "<EOR>".
 bool Fremddatei::liesrecords() {
     Abtaster<char16_t> ab(zeichen(text_), text_.size());
     const qsizetype n = text_.size();
     bool eorgesehen = false;
+    // The reader takes what follows the last "<EOR>" only when it holds one
+    // of the seven fields of a QSO, as the scanner tells them.
+    bool mitfeld = false;
     Tag tag;
     for (qsizetype stelle = 0; ab.naechster(stelle, n, tag); stelle = tag.weiter) {
         if (tag.feld == adif::eor) {
             schliesse();
             eorgesehen = true;
+            mitfeld = false;
         } else if (tag.feld == adif::eoh) {
-            if (!eorgesehen) verwirf();
+            if (!eorgesehen) {
+                verwirf();
+                mitfeld = false;
+            }
         } else {
+            mitfeld = mitfeld || tag.feld != adif::anderes;
             nimm(nummer(QStringView(text_).mid(tag.anfang + 1, tag.namelaenge)), tag.wertanfang,
                  tag.wertende);
         }
     }
-    if (eorgesehen && offenmiteigenem())
+    if (eorgesehen && mitfeld)
         schliesse();
     else
         verwirf();
@@ -157,15 +144,7 @@ QString Fremddatei::wert(int satz, int feld) const {
     const auto bis = static_cast<size_t>(anfaenge_[static_cast<size_t>(satz) + 1]);
     for (size_t i = von; i < bis; ++i) {
         const Stelle& s = stellen_[i];
-        if (s.feld != feld) continue;
-        const char16_t* t = zeichen(text_);
-        qsizetype a = s.von;
-        qsizetype e = s.bis;
-        while (a < e && t[a] <= 32) ++a;
-        while (e > a && t[e - 1] <= 32) --e;
-        QString w = text_.mid(a, e - a);
-        adif::zeilenendenalsleer(w);
-        return w;
+        if (s.feld == feld) return adif::wertimtext(text_, s.von, s.bis);
     }
     return QString();
 }

@@ -61,7 +61,6 @@ class Fremddatei {
     void nimm(int feld, qsizetype von, qsizetype bis);
     void schliesse();
     void verwirf();
-    bool offenmiteigenem() const;
     template <class Tue>
     std::vector<int> stichprobe(Tue&& tue) const;
 

@@ -6,14 +6,6 @@
 #include <cstring>
 #include <optional>
 
-namespace {
-
-Felder felder(const TQSO& q) {
-    return {q.call, q.ldk, q.standort, q.datum, q.zeit, q.band, q.mode};
-}
-
-}  // namespace
-
 // The run's list is followed place by place: a place that the log held
 // before the run is empty, one the run appended holds its QSO. A record
 // that does not fit ends the reading there, as a replay would end.
@@ -33,14 +25,14 @@ std::vector<Felder> journalqsos(QByteArrayView bytes) {
         if (e->art == Aenderung::neu) {
             if (i < liste.size()) break;
             liste.resize(i);
-            liste.push_back(felder(e->qso));
+            liste.push_back(static_cast<const Felder&>(e->qso));
             continue;
         }
         if (i >= liste.size()) liste.resize(i + 1);
         if (e->art == Aenderung::geloescht)
             liste.erase(liste.begin() + e->index);
         else if (liste[i])
-            liste[i] = felder(e->qso);
+            liste[i] = static_cast<const Felder&>(e->qso);
     }
     std::vector<Felder> qsos;
     for (auto& q : liste)

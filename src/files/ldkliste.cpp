@@ -1,13 +1,10 @@
 #include "files/ldkliste.h"
 
-#include "files/dateistand.h"
 #include "files/ganzlesen.h"
 #include "files/lesedatei.h"
-#include "log/fehler.h"
 #include "text/codepage.h"
 
 #include <QStringDecoder>
-#include <cerrno>
 
 namespace {
 
@@ -57,9 +54,5 @@ Kreisliste ldkliste(QByteArrayView bytes) {
 }
 
 Kreisliste ladeldkliste(const QString& datei) {
-    const Deskriptor halter(oeffnezumlesen(datei));
-    const Gelesen g =
-        liesganz(halter.fd(), Dateistand::vondeskriptor(halter.fd()).groesse, listengrenze);
-    wirflesefehler(g.fehler, datei, listengrenze);
-    return ldkliste(g.puffer.bytes());
+    return ldkliste(liesdatei(datei, listengrenze).bytes());
 }

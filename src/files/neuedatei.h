@@ -17,11 +17,6 @@ Plattenaufrufe& plattenaufrufe();
 // or digits ("LDK.ADI.a1B2c3").
 constexpr int zufallszeichen = 6;
 
-// A file that comes into being under a temporary name beside the name it is
-// meant to have, and takes that name only once it is complete and on the
-// disk: so a crash or a kill never leaves half a file under a name the user
-// relies on. Gone when it is dropped unfinished. Every failure raises the
-// I/O error.
 // A file whose bytes go to the disk while more are written: the flush at its
 // end then waits for little more than the last of them.
 class Vorausdatei : public QFile {
@@ -32,6 +27,11 @@ class Vorausdatei : public QFile {
     qint64 seitdem_ = 0;
 };
 
+// A file that comes into being under a temporary name beside the name it is
+// meant to have, and takes that name only once it is complete and on the
+// disk: so a crash or a kill never leaves half a file under a name the user
+// relies on. Gone when it is dropped unfinished. Every failure raises the
+// I/O error.
 class Neuedatei {
   public:
     // The temporary name is vorbild with "." and six characters behind it.

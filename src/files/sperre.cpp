@@ -1,31 +1,11 @@
 #include "files/sperre.h"
 
-#include "plattform/sperrdatei.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QSysInfo>
 #include <cerrno>
 
 namespace {
-
-Sperre::Stand standvon(plattform::Sperrlage lage) {
-    switch (lage) {
-        case plattform::Sperrlage::gehalten:
-            return Sperre::Stand::gehalten;
-        case plattform::Sperrlage::besetzt:
-            return Sperre::Stand::besetzt;
-        case plattform::Sperrlage::verwaist:
-            return Sperre::Stand::verwaist;
-        case plattform::Sperrlage::keinedatei:
-            return Sperre::Stand::keinedatei;
-        case plattform::Sperrlage::unlesbar:
-            return Sperre::Stand::unlesbar;
-        case plattform::Sperrlage::unmoeglich:
-            break;
-    }
-    return Sperre::Stand::unmoeglich;
-}
 
 // The process, the program and the machine, a line each, so that a person
 // who finds the file can tell whose it is.
@@ -37,11 +17,9 @@ QByteArray inhalt() {
 }  // namespace
 
 Sperre::Sperre(QString datei) : datei_(std::move(datei)) {
-    plattform::Sperrlage lage = plattform::Sperrlage::unmoeglich;
     errno = 0;
-    fd_ = plattform::nimmsperre(datei_, lage, art_);
+    fd_ = plattform::nimmsperre(datei_, stand_, art_);
     fehler_ = fd_ < 0 ? errno : 0;
-    stand_ = standvon(lage);
     if (stand_ == Stand::besetzt || stand_ == Stand::verwaist) liesinhaber();
     // Who holds it says only what is in it: a lock that cannot be written
     // still holds.
@@ -49,10 +27,7 @@ Sperre::Sperre(QString datei) : datei_(std::move(datei)) {
 }
 
 Sperre::~Sperre() {
-    if (fd_ >= 0)
-        plattform::gibsperrefrei(fd_, datei_,
-                                 stand_ == Stand::gehalten ? plattform::Sperrlage::gehalten
-                                                           : plattform::Sperrlage::besetzt);
+    if (fd_ >= 0) plattform::gibsperrefrei(fd_, datei_, stand_);
 }
 
 // The holder may be writing it this moment: what is not a number is no

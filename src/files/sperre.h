@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plattform/lesen.h"
+#include "plattform/sperrdatei.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,15 +12,13 @@
 // with its process; the file it leaves is taken over.
 class Sperre {
   public:
-    enum class Stand {
-        gehalten,    // this run holds it
-        besetzt,     // another running copy holds it
-        verwaist,    // left by a copy that is gone, and not to be replaced
-                     // here: this run holds it all the same
-        keinedatei,  // no plain file stands under its name: no lock
-        unlesbar,    // it cannot be opened: whether a copy runs is not known
-        unmoeglich   // no lock can be made here (a folder that cannot be written)
-    };
+    // gehalten: this run holds it; besetzt: another running copy does;
+    // verwaist: left by a copy that is gone, and not to be replaced here,
+    // this run holds it all the same; keinedatei: no plain file stands under
+    // its name, no lock; unlesbar: it cannot be opened, whether a copy runs
+    // is not known; unmoeglich: no lock can be made here (a folder that
+    // cannot be written).
+    using Stand = plattform::Sperrlage;
 
     explicit Sperre(QString datei);
     ~Sperre();
