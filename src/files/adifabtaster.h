@@ -385,4 +385,26 @@ class Abtaster {
     std::map<qsizetype, qsizetype> laeufe_;  // end of a run of blanks -> its start
 };
 
+// Where the lines of a text end: at LF, CR LF or a CR alone, as older
+// programs of the Mac write it. Each of the two is looked for again only
+// once the line has passed the one found: a text without CR is not searched
+// through for one at every line.
+template <class C, bool K>
+class Zeilenenden {
+  public:
+    explicit Zeilenenden(const Abtaster<C, K>& ab) : ab_(ab) {}
+
+    // The end of the line that begins at anfang; -1: none before n.
+    qsizetype nach(qsizetype anfang, qsizetype n) {
+        if (lf_ != -1 && lf_ < anfang) lf_ = ab_.finde(anfang, n, C('\n'));
+        if (cr_ != -1 && cr_ < anfang) cr_ = ab_.finde(anfang, n, C('\r'));
+        return lf_ < 0 ? cr_ : cr_ < 0 ? lf_ : qMin(lf_, cr_);
+    }
+
+  private:
+    const Abtaster<C, K>& ab_;
+    qsizetype lf_ = -2;  // -2: not looked for yet; -1: none behind
+    qsizetype cr_ = -2;
+};
+
 }  // namespace adif

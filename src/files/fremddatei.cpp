@@ -111,9 +111,10 @@ bool Fremddatei::liesrecords() {
 void Fremddatei::lieszeilen() {
     Abtaster<char16_t> ab(zeichen(text_), text_.size());
     const qsizetype n = text_.size();
+    adif::Zeilenenden enden(ab);
     for (qsizetype anfang = 0; anfang < n;) {
-        const qsizetype lf = ab.finde(anfang, n, u'\n');
-        const qsizetype ende = lf < 0 ? n : lf;
+        const qsizetype zeilenende = enden.nach(anfang, n);
+        const qsizetype ende = zeilenende < 0 ? n : zeilenende;
         if (ab.finde(anfang, ende, u'<') >= 0) {
             bool kopf = false;
             Tag tag;

@@ -102,21 +102,15 @@ Ausgang lieserecords(Abtaster<C, K>& ab, Senke& senke, Eigenform<C>& form, bool 
     return entscheide(unser()) ? Ausgang::fertig : Ausgang::abgebrochen;
 }
 
-// A text without "<EOR>" is read a record per line. A line without "<" or
-// with "<EOH>" gives none; every other line gives one. A line ends at LF,
-// CR LF or a CR alone, as older programs of the Mac write it. Each of the
-// two is looked for again only once the line has passed the one found: a
-// text without CR is not searched through for one at every line.
+// A text without "<EOR>" is read a record per line (see Zeilenenden). A
+// line without "<" or with "<EOH>" gives none; every other line gives one.
 template <class C, bool K, class Senke>
 void lieszeilen(Abtaster<C, K>& ab, Senke& senke, bool vollstaendig) {
     const qsizetype n = ab.groesse();
+    Zeilenenden<C, K> enden(ab);
     qsizetype anfang = 0;
-    qsizetype lf = -2;  // -2: not looked for yet; -1: none behind
-    qsizetype cr = -2;
     while (anfang < n) {
-        if (lf != -1 && lf < anfang) lf = ab.finde(anfang, n, C('\n'));
-        if (cr != -1 && cr < anfang) cr = ab.finde(anfang, n, C('\r'));
-        const qsizetype zeilenende = lf < 0 ? cr : cr < 0 ? lf : qMin(lf, cr);
+        const qsizetype zeilenende = enden.nach(anfang, n);
         if (zeilenende < 0 && !vollstaendig) return;
         const qsizetype ende = zeilenende < 0 ? n : zeilenende;
         if (ab.finde(anfang, ende, C('<')) >= 0) {

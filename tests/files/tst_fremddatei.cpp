@@ -109,6 +109,8 @@ class TestFremddatei : public QObject {
                                 << "DL2XYZ";
         QTest::newRow("ohne EOR, zeilenweise") << QString() << 2 << "DL1ABC"
                                                << "DL2XYZ";
+        QTest::newRow("ohne EOR, Zeilen mit CR") << QString() << 2 << "DL1ABC"
+                                                 << "DL2XYZ";
         QTest::newRow("eigene Form, Codepage") << QString() << 2 << "DL1ABC"
                                                << "DL2XYZ";
     }
@@ -132,6 +134,7 @@ class TestFremddatei : public QObject {
         } else if (pfad.isEmpty()) {
             bytes = "Kopf ohne Feld\n" + zwei;
             bytes.replace("<EOR>", "");
+            if (zeile == "ohne EOR, Zeilen mit CR") bytes.replace('\n', '\r');
         } else {
             QFile f(pfad);
             QVERIFY(f.open(QIODevice::ReadOnly));
