@@ -152,11 +152,8 @@ class TestStandfenster : public QObject {
         if (nurfehlende) SCHRITT(klick(s.cbfehlende));
         QCOMPARE(s.cbfehlende->isChecked(), nurfehlende);
         QCOMPARE(erstesumme(s), summe);
-        QStringList gezeigt;
-        const QList<QStringList> t = tabelle(s);
-        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
-        QCOMPARE(gezeigt, codes);
-        QCOMPARE(t.last().value(0), QStringLiteral("Kreise je Band"));
+        QCOMPARE(gezeigtecodes(s), codes);
+        QCOMPARE(tabelle(s).last().value(0), QStringLiteral("Kreise je Band"));
         if (mode == u"CW") QVERIFY(!zeilemit(s, "K01").contains("SSB"));
     }
 
