@@ -22,10 +22,11 @@ int titelbreite(const QMessageBox& box) {
 class Boxbreite : public QObject {
   public:
     using QObject::QObject;
+    // It sees every event of the application: the cheap test first.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() != QEvent::Show) return false;
         auto* box = qobject_cast<QMessageBox*>(objekt);
-        if (!box || ereignis->type() != QEvent::Show || box->property(merkmal).isValid())
-            return false;
+        if (!box || box->property(merkmal).isValid()) return false;
         auto* raster = qobject_cast<QGridLayout*>(box->layout());
         if (!raster) return false;
         raster->addItem(new QSpacerItem(titelbreite(*box), 0, QSizePolicy::Minimum),

@@ -8,14 +8,19 @@
 
 namespace {
 
-void zeigebox(QMessageBox::Icon symbol, const QString& text) {
+// A second button only where knopf names one.
+void zeigebox(QMessageBox::Icon symbol, const QString& text, const QString& knopf = {},
+              std::function<void()> aktion = {}) {
     QMetaObject::invokeMethod(
         qApp,
-        [symbol, text] {
+        [symbol, text, knopf, aktion = std::move(aktion)] {
             QMessageBox box(symbol, QStringLiteral("Kreiswimpel"), text, QMessageBox::Ok,
                             QApplication::activeWindow());
             box.setTextFormat(Qt::PlainText);
+            const QAbstractButton* weiter =
+                knopf.isEmpty() ? nullptr : box.addButton(knopf, QMessageBox::AcceptRole);
             box.exec();
+            if (weiter && box.clickedButton() == weiter) aktion();
         },
         Qt::QueuedConnection);
 }
@@ -31,17 +36,7 @@ void zeigewarnbox(const QString& text) {
 }
 
 void zeigehinweisbox(const QString& text, const QString& knopf, std::function<void()> aktion) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [text, knopf, aktion = std::move(aktion)] {
-            QMessageBox box(QMessageBox::Information, QStringLiteral("Kreiswimpel"), text,
-                            QMessageBox::Ok, QApplication::activeWindow());
-            box.setTextFormat(Qt::PlainText);
-            QAbstractButton* weiter = box.addButton(knopf, QMessageBox::AcceptRole);
-            box.exec();
-            if (box.clickedButton() == weiter) aktion();
-        },
-        Qt::QueuedConnection);
+    zeigebox(QMessageBox::Information, text, knopf, std::move(aktion));
 }
 
 void zeigeanstehendeboxen() {

@@ -226,11 +226,11 @@ void Tstandfenster::nimm(const Logaenderung& aenderung) {
     zeigesummen();
 }
 
+// A view built anew draws the growth with it.
 void Tstandfenster::nachdenaenderungen() {
     aenderungen_ = 0;
     if (qsobereich->isVisible()) listeqsos();
-    zeigeverlauf();
-    if (!neuzeigen_ || veraltet_) return;
+    if (!neuzeigen_ || veraltet_) return zeigeverlauf();
     neuzeigen_ = false;
     fuellefilter();
     zeige();
@@ -245,8 +245,8 @@ void Tstandfenster::logveraendert() {
 }
 
 void Tstandfenster::showEvent(QShowEvent* ereignis) {
-    if (veraltet_) geschuetzt([this] { aktualisieren(); });
-    geschuetzt([this] { zeigeverlauf(); });
+    // The table built afresh draws the growth with it.
+    geschuetzt([this] { veraltet_ ? aktualisieren() : zeigeverlauf(); });
     if (!platziert_) {
         platziert_ = true;
         platziere();

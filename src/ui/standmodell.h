@@ -29,7 +29,6 @@ class Standmodell : public QAbstractTableModel {
     // The column of the band chosen in the entry, whose header is marked;
     // -1 for none.
     void markiere(int spalte);
-    int markiert() const { return markiert_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

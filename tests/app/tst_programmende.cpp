@@ -97,12 +97,13 @@ int lauf(const QByteArray& art) {
 }
 
 // A child that works in the folder, with its home folder there too, so that
-// no file of a test reaches the real one.
-void bereite(QProcess& kind, const QTemporaryDir& ordner) {
+// no file of a test reaches the real one; started on the run art.
+void starte(QProcess& kind, const QTemporaryDir& ordner, const QString& art) {
     kind.setWorkingDirectory(ordner.path());
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("HOME", ordner.path());
     kind.setProcessEnvironment(umgebung);
+    kind.start(QCoreApplication::applicationFilePath(), {"--lauf", art});
 }
 
 const QString probe = testdatei("zeichenlaengen-kopfkommentar.adi");
@@ -142,8 +143,7 @@ class TestProgrammende : public QObject {
         QTemporaryDir ordner;
         QVERIFY(QFile::copy(probe, ordner.filePath("LDK.ADI")));
         QProcess kind;
-        bereite(kind, ordner);
-        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", art});
+        starte(kind, ordner, art);
         QVERIFY(kind.waitForStarted());
         QByteArray ausgabe;
         while (!ausgabe.contains("bereit\n") && kind.waitForReadyRead(60000))
@@ -182,8 +182,7 @@ class TestProgrammende : public QObject {
         QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(log) == log.size());
         datei.close();
         QProcess kind;
-        bereite(kind, ordner);
-        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+        starte(kind, ordner, "schliessen");
         QVERIFY(kind.waitForStarted());
         QByteArray ausgabe;
         while (!ausgabe.contains("bereit\n") && kind.waitForReadyRead(60000))
@@ -222,8 +221,7 @@ class TestProgrammende : public QObject {
             QStringLiteral("Sicherungen/LDK-%1.ADI").arg(uhr::heute().toString(Qt::ISODate));
         for (int lauf = 0; lauf < 2; ++lauf) {
             QProcess kind;
-            bereite(kind, ordner);
-            kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+            starte(kind, ordner, "schliessen");
             QVERIFY(kind.waitForFinished(60000));
             QCOMPARE(kind.exitCode(), 0);
             QCOMPARE(inhalt(ordner.filePath(kopie)), inhalt(probe));
@@ -234,8 +232,7 @@ class TestProgrammende : public QObject {
 
         QTemporaryDir leer;
         QProcess kind;
-        bereite(kind, leer);
-        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+        starte(kind, leer, "schliessen");
         QVERIFY(kind.waitForFinished(60000));
         QVERIFY(!QFileInfo::exists(leer.filePath("Sicherungen")));
     }
@@ -245,8 +242,7 @@ class TestProgrammende : public QObject {
     void journalfehlernachsicherung() {
         QTemporaryDir ordner;
         QProcess kind;
-        bereite(kind, ordner);
-        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "journalweg"});
+        starte(kind, ordner, "journalweg");
         QVERIFY(kind.waitForFinished(60000));
         QCOMPARE(kind.exitCode(), 0);
         QList<QByteArray> boxen;
@@ -262,8 +258,7 @@ class TestProgrammende : public QObject {
     void ohnedateien() {
         QTemporaryDir ordner;
         QProcess kind;
-        bereite(kind, ordner);
-        kind.start(QCoreApplication::applicationFilePath(), {"--lauf", "schliessen"});
+        starte(kind, ordner, "schliessen");
         QVERIFY(kind.waitForFinished(60000));
         QCOMPARE(kind.exitCode(), 0);
         QVERIFY(!kind.readAllStandardOutput().contains("BOX "));

@@ -19,6 +19,11 @@ inline bool oeffnemitF2(Testfenster& f) {
     return standfenster(f) && QTest::qWaitForWindowActive(standfenster(f));
 }
 
+// The main window started on the log, then the award window opened from it.
+inline bool oeffnemitF2(Testfenster& f, const QList<TQSO>& log) {
+    return bediener::starte(f, log) && oeffnemitF2(f);
+}
+
 inline QByteArray lies(const QString& pfad) {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();

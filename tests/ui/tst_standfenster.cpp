@@ -73,8 +73,7 @@ class TestStandfenster : public QObject {
 
     void oeffnetMitF2() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         const Tstandfenster& s = *standfenster(f);
         QCOMPARE(s.windowTitle(), QStringLiteral("Stand zum Kreiswimpel"));
         QVERIFY(s.isWindow());
@@ -144,8 +143,7 @@ class TestStandfenster : public QObject {
         QFETCH(QString, summe);
         QFETCH(QStringList, codes);
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
         QCOMPARE(s.emodefilter->currentText(), mode);
@@ -154,11 +152,8 @@ class TestStandfenster : public QObject {
         if (nurfehlende) SCHRITT(klick(s.cbfehlende));
         QCOMPARE(s.cbfehlende->isChecked(), nurfehlende);
         QCOMPARE(erstesumme(s), summe);
-        QStringList gezeigt;
-        const QList<QStringList> t = tabelle(s);
-        for (qsizetype r = 1; r + 1 < t.size(); ++r) gezeigt.append(t[r][0]);
-        QCOMPARE(gezeigt, codes);
-        QCOMPARE(t.last().value(0), QStringLiteral("Kreise je Band"));
+        QCOMPARE(gezeigtecodes(s), codes);
+        QCOMPARE(tabelle(s).last().value(0), QStringLiteral("Kreise je Band"));
         if (mode == u"CW") QVERIFY(!zeilemit(s, "K01").contains("SSB"));
     }
 
@@ -166,8 +161,7 @@ class TestStandfenster : public QObject {
     // cells, the HTML page is well-formed XML with the same table.
     void speichertBeideDateien() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         s.emodefilter->setCurrentIndex(s.emodefilter->findText("CW"));
         QString gefragt;
@@ -208,8 +202,7 @@ class TestStandfenster : public QObject {
     // is an error shown in the program's box, and the window goes on.
     void speichernAbgebrochenOderGescheitert() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         s.dateiwahl = [](const QString&, const QString&, const QString&) { return QString(); };
         QVERIFY(!mitmeldung(f, [&] { klick(s.btncsv); }).gezeigt);
@@ -229,8 +222,7 @@ class TestStandfenster : public QObject {
     // open window; a window out of sight catches up when shown again.
     void folgtDemLog() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -266,8 +258,7 @@ class TestStandfenster : public QObject {
     // anew.
     void sucheLaesstIhnInRuhe() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         s.tabelle->setColumnWidth(0, 333);
         f.activateWindow();
@@ -297,8 +288,7 @@ class TestStandfenster : public QObject {
             log.append({0, "DL1ABC", "K03", "Ort", "01.02.2023", "12:00",
                         QString("%1 mm").arg(b + 1), "CW"});
         Testfenster f;
-        QVERIFY(starte(f, log));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, log));
         const Tstandfenster& s = *standfenster(f);
         const QRect frei = f.screen()->availableGeometry();
         QVERIFY2(frei.contains(s.frameGeometry()),
@@ -318,8 +308,7 @@ class TestStandfenster : public QObject {
     void tastenSchliessen() {
         QFETCH(int, taste);
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster* s = standfenster(f);
         // Activation comes after the window is shown; the keys go to the
         // window that has it.
@@ -365,8 +354,7 @@ class TestStandfenster : public QObject {
         QFETCH(QString, sortierung);
         QFETCH(QStringList, codes);
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         // From another order than the one clicked.
         s.esortierung->setCurrentIndex(s.esortierung->findText("zuerst gearbeitet auf 23 cm"));
@@ -390,8 +378,7 @@ class TestStandfenster : public QObject {
     // also when a save adds a row; the table's own totals row stays hidden.
     void summeImBlick() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         const QAbstractItemModel* m = s.tabelle->model();
         const auto pruefe = [&] {
@@ -453,8 +440,7 @@ class TestStandfenster : public QObject {
         QFETCH(QStringList, summe);
         QFETCH(QStringList, codes);
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         s.ebandfilter->setCurrentIndex(s.ebandfilter->findText(band));
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
@@ -520,8 +506,7 @@ class TestStandfenster : public QObject {
     // is open: the loop ends by itself, not by the watchdog.
     void hauptfensterZuEndetDasProgramm() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         QTimer::singleShot(0, &f, &QWidget::close);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);

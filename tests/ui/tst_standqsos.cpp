@@ -130,8 +130,7 @@ class TestStandqsos : public QObject {
         QFETCH(QString, titel);
         QFETCH(QStringList, qsos);
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         QVERIFY(!s.qsobereich->isVisible());
         s.emodefilter->setCurrentIndex(s.emodefilter->findText(mode));
@@ -150,8 +149,7 @@ class TestStandqsos : public QObject {
     // The pane follows the log: a save in the main window shows in it.
     void folgtDemLog() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = *standfenster(f);
         enter(s.tabelle, zelleauf(s, "K02", "40 m"));
         QCOMPARE(qsozeilen(s), QStringList{});

@@ -46,8 +46,7 @@ class TestStandverlauf : public QObject {
 
     void folgtFilterUndLog() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = oeffneverlauf(f);
         QVERIFY(s.verlauf->isVisible());
         QCOMPARE(punkte(s), (QStringList{"01.02.=2", "06.02.=3"}));
@@ -69,8 +68,7 @@ class TestStandverlauf : public QObject {
     // A PNG of the fixed size, with the line drawn in it.
     void speichertPng() {
         Testfenster f;
-        QVERIFY(starte(f, fixture()));
-        QVERIFY(oeffnemitF2(f));
+        QVERIFY(oeffnemitF2(f, fixture()));
         Tstandfenster& s = oeffneverlauf(f);
         QString gefragt;
         const QString ziel = ordner.filePath("verlauf.png");
