@@ -13,12 +13,12 @@
 //   kweinlesen [EXPORT_QSOS [LOG_QSOS]]     defaults 100000 and 100000
 
 #include "check/einlesen.h"
-#include "files/fremddatei.h"
-#include "files/fremdwerte.h"
-#include "files/logsitzung.h"
-#include "log/einlesung.h"
+#include "adif/fremddatei.h"
+#include "adif/fremdwerte.h"
 #include "log/qsoliste.h"
 #include "messung.h"
+#include "sitzung/einlesung.h"
+#include "sitzung/logsitzung.h"
 #include "ui/einlesefenster.h"
 
 #include <QApplication>

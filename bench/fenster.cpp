@@ -4,13 +4,13 @@
 //   kwfenster start    the first click, then the close
 //   kwfenster alles    also save twice, change, delete, search
 
+#include "ablage/dateinamen.h"
+#include "ablage/sperre.h"
 #include "app/skalierung.h"
 #include "app/start.h"
 #include "app/uebersetzung.h"
 #include "fenster_treiber.h"
-#include "files/dateinamen.h"
-#include "files/sperre.h"
-#include "files/startlesung.h"
+#include "sitzung/startlesung.h"
 #include "ui/desktopeintrag.h"
 
 #include <QApplication>

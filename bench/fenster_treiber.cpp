@@ -1,8 +1,8 @@
 #include "fenster_treiber.h"
 
 #include "fensterweg.h"
-#include "files/logsitzung.h"
 #include "hauptteile.h"
+#include "sitzung/logsitzung.h"
 #include "ui/haupt.h"
 
 #include <QtGui/qguiapplication_platform.h>

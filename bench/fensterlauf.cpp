@@ -1,7 +1,7 @@
 #include "fensterlauf.h"
 
+#include "adif/adifdatei.h"
 #include "app/skalierung.h"
-#include "files/adifdatei.h"
 #include "log/kreisliste.h"
 #include "messung.h"
 

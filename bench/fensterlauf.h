@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/logsitzung.h"
+#include "sitzung/logsitzung.h"
 #include "ui/haupt.h"
 
 #include <QApplication>

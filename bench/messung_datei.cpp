@@ -1,5 +1,5 @@
-#include "files/adifdatei.h"
-#include "files/neuedatei.h"
+#include "adif/adifdatei.h"
+#include "datei/neuedatei.h"
 #include "messung.h"
 
 #include <QFileInfo>

@@ -1,12 +1,12 @@
+#include "ablage/dateinamen.h"
+#include "adif/adifdatei.h"
 #include "app/programmende.h"
 #include "app/skalierung.h"
-#include "files/adifdatei.h"
-#include "files/dateinamen.h"
-#include "files/logsitzung.h"
-#include "files/startlesung.h"
 #include "hauptteile.h"
 #include "log/listenmodell.h"
 #include "messung.h"
+#include "sitzung/logsitzung.h"
+#include "sitzung/startlesung.h"
 #include "ui/haupt.h"
 
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 // one counts, since a single slow action is what the user waits for), and
 // what the list costs in memory per QSO.
 
-#include "files/adifdatei.h"
+#include "adif/adifdatei.h"
 #include "messung.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "fensterlauf.h"
-#include "files/logsitzung.h"
 #include "log/standtexte.h"
 #include "messung.h"
+#include "sitzung/logsitzung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
 #include "ui/standfenster.h"

@@ -4,14 +4,14 @@
 // reads is built once after the reading and then only told of each change,
 // which is timed too.
 
+#include "adif/adifdatei.h"
 #include "check/kreisstatus.h"
 #include "fensterlauf.h"
-#include "files/adifdatei.h"
-#include "files/logsitzung.h"
 #include "hauptteile.h"
 #include "log/kreisindex.h"
 #include "log/kreisliste.h"
 #include "messung.h"
+#include "sitzung/logsitzung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
 

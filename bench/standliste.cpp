@@ -10,10 +10,10 @@
 // name=value pairs.
 
 #include "app/skalierung.h"
-#include "files/ldkliste.h"
-#include "files/logsitzung.h"
 #include "hauptteile.h"
 #include "messung.h"
+#include "sitzung/ldkliste.h"
+#include "sitzung/logsitzung.h"
 #include "text/auswahllisten.h"
 #include "ui/haupt.h"
 #include "ui/standfenster.h"

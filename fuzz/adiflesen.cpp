@@ -4,8 +4,8 @@
 // makes of the QSOs read from it. The reader's fast way and its general way
 // make the same of every input, whole or broken off.
 
+#include "adif/adifdatei.h"
 #include "befund.h"
-#include "files/adifdatei.h"
 
 #include <QBuffer>
 #include <cstddef>

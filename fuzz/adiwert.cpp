@@ -3,9 +3,9 @@
 // on a single line that ends no record, the reader takes for each field
 // the value that adiwert finds there.
 
+#include "adif/adifdatei.h"
+#include "adif/adifwerte.h"
 #include "befund.h"
-#include "files/adifdatei.h"
-#include "files/adifwerte.h"
 
 #include <QStringList>
 #include <array>

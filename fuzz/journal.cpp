@@ -3,9 +3,9 @@
 // followed; read a few bytes at a time it reads the same; and a replay of
 // it onto any list never goes outside that list.
 
-#include "files/journal.h"
+#include "ablage/journal.h"
+#include "ablage/journalinhalt.h"
 #include "befund.h"
-#include "files/journalinhalt.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // decoded text with each line end as one LF and a final one dropped; the
 // code of every line is found.
 
-#include "files/ldkliste.h"
+#include "sitzung/ldkliste.h"
 #include "befund.h"
 #include "check/ldkbekannt.h"
 #include "text/codepage.h"

@@ -1,9 +1,9 @@
+#include "ablage/dateinamen.h"
+#include "ablage/sperre.h"
 #include "app/skalierung.h"
 #include "app/start.h"
 #include "app/uebersetzung.h"
-#include "files/dateinamen.h"
-#include "files/sperre.h"
-#include "files/startlesung.h"
+#include "sitzung/startlesung.h"
 #include "ui/boxbreite.h"
 #include "ui/desktopeintrag.h"
 

@@ -1,6 +1,6 @@
 #include "app/programmende.h"
 
-#include "files/logsitzung.h"
+#include "sitzung/logsitzung.h"
 #include "ui/haupt.h"
 #include "ui/meldungsbox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/logende.h"
 #include "plattform/signalrohr.h"
+#include "sitzung/logende.h"
 
 #include <QObject>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "app/start.h"
 
+#include "ablage/dateinamen.h"
+#include "ablage/sperre.h"
 #include "app/programmende.h"
-#include "files/dateinamen.h"
-#include "files/lesedatei.h"
-#include "files/logsitzung.h"
-#include "files/sperre.h"
+#include "datei/lesedatei.h"
 #include "log/fehler.h"
+#include "sitzung/logsitzung.h"
 #include "ui/haupt.h"
 #include "ui/sicherungslauf.h"
 

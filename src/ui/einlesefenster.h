@@ -1,8 +1,9 @@
 #pragma once
 
+#include "adif/fremddatei.h"
 #include "check/einlesen.h"
-#include "files/fremddatei.h"
 #include "log/qsoliste.h"
+#include "sitzung/einlesevorschau.h"
 
 #include <QDialog>
 #include <QStringList>

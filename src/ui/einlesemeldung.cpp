@@ -1,6 +1,6 @@
 #include "ui/einlesemeldung.h"
 
-#include "log/einlesung.h"
+#include "sitzung/einlesung.h"
 #include "ui/fehleranzeige.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/haupt.h"
 
-#include "files/logsitzung.h"
 #include "log/listenmodell.h"
+#include "sitzung/logsitzung.h"
 #include "text/auswahllisten.h"
 #include "ui/einstellungen.h"
 #include "ui/grossschrift.h"

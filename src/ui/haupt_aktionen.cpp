@@ -1,10 +1,10 @@
 #include "check/eingabeablauf.h"
 #include "check/normalisierer.h"
 #include "check/pruefung.h"
-#include "files/logsitzung.h"
 #include "log/fehler.h"
 #include "log/listenmodell.h"
 #include "log/listung.h"
+#include "sitzung/logsitzung.h"
 #include "ui/haupt.h"
 
 #include <QComboBox>

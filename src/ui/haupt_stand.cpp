@@ -1,6 +1,6 @@
-#include "files/logsitzung.h"
 #include "log/fehler.h"
 #include "log/listenmodell.h"
+#include "sitzung/logsitzung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
 #include "ui/standfenster.h"

@@ -1,5 +1,5 @@
 #include "check/kreisstatus.h"
-#include "files/logsitzung.h"
+#include "sitzung/logsitzung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/haupt.h"
 #include "ui/standfenster.h"

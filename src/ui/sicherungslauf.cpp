@@ -1,7 +1,7 @@
 #include "ui/sicherungslauf.h"
 
+#include "ablage/sicherung.h"
 #include "check/uhr.h"
-#include "files/sicherung.h"
 #include "ui/hinweisbox.h"
 
 #include <QMetaObject>

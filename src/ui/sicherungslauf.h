@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/adifdatei.h"
+#include "adif/adifdatei.h"
 
 #include <QString>
 #include <future>

@@ -1,9 +1,9 @@
 #include "ui/standfenster.h"
 
+#include "ausgabe/standexport.h"
 #include "check/uhr.h"
-#include "files/logsitzung.h"
-#include "files/standexport.h"
 #include "log/standtexte.h"
+#include "sitzung/logsitzung.h"
 #include "text/auswahllisten.h"
 #include "ui/fehleranzeige.h"
 #include "ui/standmodell.h"

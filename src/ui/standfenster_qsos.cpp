@@ -1,6 +1,6 @@
-#include "files/logsitzung.h"
 #include "log/kreisqsos.h"
 #include "log/standtexte.h"
+#include "sitzung/logsitzung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/kreisqsomodell.h"
 #include "ui/standfenster.h"

@@ -1,5 +1,5 @@
-#include "files/logsitzung.h"
 #include "log/fortschritt.h"
+#include "sitzung/logsitzung.h"
 #include "ui/fehleranzeige.h"
 #include "ui/standfenster.h"
 #include "ui/standmodell.h"

@@ -2,9 +2,9 @@
 // is what the next start reads, and the program's own file reads back as
 // its own.
 
+#include "adif/adifdatei.h"
+#include "adif/logproben.h"
 #include "check/wiegeschrieben.h"
-#include "files/adifdatei.h"
-#include "files/logproben.h"
 
 #include <QTest>
 

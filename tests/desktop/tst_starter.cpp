@@ -1,5 +1,5 @@
 #include "abbild.h"
-#include "files/dateiinhalt.h"
+#include "datei/dateiinhalt.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "files/adifdatei.h"
+#include "adif/adifdatei.h"
 #include "log/fehler.h"
 #include "log/standtexte.h"
 

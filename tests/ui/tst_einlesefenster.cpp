@@ -1,7 +1,7 @@
 // The preview "QSOs einlesen", driven by keys: the field of the district
 // chosen, the choices switched, Enter takes, Escape takes nothing.
 
-#include "files/fremddatei.h"
+#include "adif/fremddatei.h"
 #include "ui/einlesefenster.h"
 
 #include <QApplication>

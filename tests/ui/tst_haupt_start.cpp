@@ -1,13 +1,13 @@
-#include "files/adifdatei.h"
-#include "files/logproben.h"
-#include "files/startlesung.h"
+#include "adif/adifdatei.h"
+#include "adif/logproben.h"
 #include "log/listenmodell.h"
+#include "sitzung/startlesung.h"
 #include "ui/boxfaenger.h"
 #include "ui/fensterteile.h"
 #include "ui/haupt.h"
 #include "ui/hinweisbox.h"
 #ifdef Q_OS_LINUX
-#include "files/schreibschutz.h"
+#include "datei/schreibschutz.h"
 #endif
 
 #include <sys/stat.h>

@@ -3,7 +3,7 @@
 // count follow, "Rückgängig" takes exactly the imported QSOs out, and is
 // refused once the log has changed otherwise.
 
-#include "files/logproben.h"
+#include "adif/logproben.h"
 #include "ui/bediener.h"
 #include "ui/einlesefenster.h"
 #include "ui/einlesemeldung.h"

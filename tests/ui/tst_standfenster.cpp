@@ -1,7 +1,7 @@
 // The award window as a user meets it: opened from the main window, read,
 // filtered, saved as files, and following the log while it is open.
 
-#include "files/ldkliste.h"
+#include "sitzung/ldkliste.h"
 #include "standhelfer.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "bediener.h"
 #include "boxfaenger.h"
-#include "files/logsitzung.h"
+#include "sitzung/logsitzung.h"
 #include "ui/hinweisbox.h"
 #include "ui/standfenster.h"
 

@@ -1,0 +1,107 @@
+#include "ablage/sicherung.h"
+
+#include "ablage/dateinamen.h"
+#include "datei/ganzlesen.h"
+#include "datei/lesedatei.h"
+#include "datei/neuedatei.h"
+#include "datei/systemfehler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+
+namespace sicherung {
+namespace {
+
+// The copies of this log, oldest first: their names sort by their days.
+// temporaer: those that a copy cut off left under their temporary names.
+QStringList kopien(const QDir& ordner, const QFileInfo& log, bool temporaer = false) {
+    const QString anhang =
+        temporaer ? QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(zufallszeichen) : QString();
+    const QRegularExpression muster(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(log.completeBaseName()) +
+                                            QStringLiteral("-[0-9]{4}-[0-9]{2}-[0-9]{2}\\.") +
+                                            QRegularExpression::escape(log.suffix()) + anhang));
+    QStringList namen;
+    for (const QString& name : ordner.entryList(QDir::Files, QDir::Name))
+        if (muster.match(name).hasMatch()) namen << name;
+    return namen;
+}
+
+bool gleich(const QString& datei, QByteArrayView bytes) {
+    if (QFileInfo(datei).size() != bytes.size()) return false;
+    return liesdatei(datei, loggrenze).bytes() == bytes;
+}
+
+void legean(const QString& ordner) {
+    if (QFileInfo(ordner).isDir()) return;
+    errno = 0;
+    if (!QDir().mkpath(ordner)) throw systemfehler(ordner);
+}
+
+void schreibe(const QString& ziel, const QString& log, QByteArrayView bytes) {
+    Neuedatei kopie(ziel);
+    kopie.wie(log);
+    errno = 0;
+    if (kopie.datei().write(bytes.data(), bytes.size()) != bytes.size())
+        throw systemfehler(kopie.name());
+    kopie.ersetze(ziel);
+}
+
+void entferne(const QString& datei) {
+    errno = 0;
+    if (!QFile::remove(datei)) throw systemfehler(datei);
+}
+
+void raeumeauf(const QDir& ordner, const QFileInfo& log, const QStringList& namen) {
+    for (qsizetype i = 0; i + behalten < namen.size(); ++i) entferne(ordner.filePath(namen[i]));
+    for (const QString& rest : kopien(ordner, log, true)) entferne(ordner.filePath(rest));
+}
+
+}  // namespace
+
+QString ordner(const QString& logdatei) {
+    return QDir(QFileInfo(logdatei).path()).filePath(dateinamen::sicherungen());
+}
+
+QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute) {
+    if (!gelesen.vollstaendig || !gelesen.stand.vorhanden) return QString();
+    const QFileInfo log(logdatei);
+    const QString pfad = ordner(logdatei);
+    const QString name = QStringLiteral("%1-%2.%3")
+                             .arg(log.completeBaseName(),
+                                  heute.toString(QStringLiteral("yyyy-MM-dd")), log.suffix());
+    const QDir d(pfad);
+    QStringList namen = kopien(d, log);
+    QString neu;
+    if (!namen.contains(name)) {
+        const Lesepuffer bytes = liesdatei(logdatei, loggrenze);
+        if (namen.isEmpty() || !gleich(d.filePath(namen.back()), bytes.bytes())) {
+            legean(pfad);
+            neu = d.filePath(name);
+            schreibe(neu, logdatei, bytes.bytes());
+            ordneraufplatte(pfad);
+            namen << name;
+            namen.sort();
+        }
+    }
+    raeumeauf(d, log, namen);
+    return neu;
+}
+
+QString sicherungshinweis(const QString& logdatei, const Logstand& gelesen, const QDate& heute) {
+    try {
+        sichere(logdatei, gelesen, heute);
+    } catch (const EAFehler& fehler) {
+        return QStringLiteral(
+                   "%1. Die tägliche Sicherung von „%2“ im Ordner „%3“ konnte nicht angelegt "
+                   "werden; das Log selbst ist unverändert, und das Programm arbeitet normal "
+                   "weiter.")
+            .arg(fehler.text(), QFileInfo(logdatei).fileName(),
+                 QDir::toNativeSeparators(QFileInfo(ordner(logdatei)).absoluteFilePath()));
+    }
+    return QString();
+}
+
+}  // namespace sicherung

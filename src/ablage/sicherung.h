@@ -1,0 +1,31 @@
+#pragma once
+
+#include "adif/adifdatei.h"
+
+#include <QDate>
+#include <QString>
+
+// Automatic copies of the log in the folder "Sicherungen" beside it, named
+// after the day ("LDK-2026-03-01.ADI"): against the user's own mistakes,
+// which the journal keeps as faithfully as everything else. The first
+// copy of a day stands for that day, so that a second start after a
+// mistake keeps the copy from before it.
+namespace sicherung {
+
+// How many copies stay; older ones go.
+inline constexpr int behalten = 10;
+
+// The folder of the copies beside the log file.
+QString ordner(const QString& logdatei);
+
+// After a start that read the log file whole: the copy of the day heute,
+// unless there is one or the newest copy holds the same bytes; then all but
+// the newest ten copies are removed, and what a copy cut off by a crash
+// left. Returns the new copy's path, empty when none was made. Raises the
+// I/O error; the log file stays as it is.
+QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute);
+
+// The same; the German hint to show when it failed, else empty.
+QString sicherungshinweis(const QString& logdatei, const Logstand& gelesen, const QDate& heute);
+
+}  // namespace sicherung

@@ -1,0 +1,173 @@
+// The daily copies of the log: one a day, only of a log that changed, the
+// newest ten kept, and a start that goes on when none can be made.
+
+#include "ablage/ordnertest.h"
+#include "adif/logproben.h"
+#include "datei/neuedatei.h"
+#ifdef Q_OS_LINUX
+#include "datei/schreibschutz.h"
+#endif
+#include "ablage/sicherung.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTest>
+#include <cerrno>
+
+namespace {
+
+const QString logdatei = QStringLiteral("log/LDK.ADI");
+const QDate maerz(2026, 3, 1);
+
+Logstand gelesen(bool ganz = true) {
+    Logstand s;
+    s.vollstaendig = ganz;
+    s.stand = Dateistand::von(logdatei);
+    return s;
+}
+
+// The folder's files as "name=bytes", in name order.
+QStringList sicherungen() {
+    QStringList t;
+    const QDir d("log/Sicherungen");
+    for (const QString& name : d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        t << name + u'=' + QString::fromLatin1(inhalt(d.filePath(name)));
+    return t;
+}
+
+// Copies named after the days from the first of February on, all "x".
+QStringList tage(int anzahl) {
+    QStringList t;
+    for (int i = 0; i < anzahl; ++i)
+        t << QStringLiteral("LDK-%1.ADI=x").arg(QDate(2026, 2, 1).addDays(i).toString(Qt::ISODate));
+    return t;
+}
+
+}  // namespace
+
+class TestSicherung : public Ordnertest {
+    Q_OBJECT
+
+    void bereite() override { QVERIFY(QDir().mkdir("log")); }
+
+  private slots:
+    void wann_data() {
+        QTest::addColumn<QStringList>("vorher");  // in the folder of the copies, "name=bytes"
+        QTest::addColumn<QByteArray>("logbytes");
+        QTest::addColumn<bool>("ganz");  // the start read the log whole
+        QTest::addColumn<QStringList>("nachher");
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("die erste") << QStringList() << QByteArray("A") << true
+                                   << QStringList{"LDK-2026-03-01.ADI=A"} << true;
+        QTest::newRow("unverändert") << QStringList{"LDK-2026-02-27.ADI=A"} << QByteArray("A")
+                                     << true << QStringList{"LDK-2026-02-27.ADI=A"} << false;
+        QTest::newRow("geändert") << QStringList{"LDK-2026-02-27.ADI=A"} << QByteArray("B") << true
+                                  << QStringList{"LDK-2026-02-27.ADI=A", "LDK-2026-03-01.ADI=B"}
+                                  << true;
+        QTest::newRow("gleich lang, anders")
+            << QStringList{"LDK-2026-02-27.ADI=AB"} << QByteArray("AC") << true
+            << QStringList{"LDK-2026-02-27.ADI=AB", "LDK-2026-03-01.ADI=AC"} << true;
+        QTest::newRow("eine am Tag, die erste bleibt")
+            << QStringList{"LDK-2026-03-01.ADI=A"} << QByteArray("B") << true
+            << QStringList{"LDK-2026-03-01.ADI=A"} << false;
+        QTest::newRow("mit der neuesten verglichen")
+            << QStringList{"LDK-2026-02-01.ADI=B", "LDK-2026-02-27.ADI=A"} << QByteArray("B")
+            << true
+            << QStringList{"LDK-2026-02-01.ADI=B", "LDK-2026-02-27.ADI=A", "LDK-2026-03-01.ADI=B"}
+            << true;
+        QTest::newRow("zehn bleiben")
+            << tage(10) << QByteArray("B") << true
+            << tage(10).mid(1) + QStringList{"LDK-2026-03-01.ADI=B"} << true;
+        QTest::newRow("auch ohne neue Kopie aufgeräumt")
+            << tage(12) << QByteArray("x") << true << tage(12).mid(2) << false;
+        QTest::newRow("fremde Namen zählen nicht und bleiben")
+            << tage(10) + QStringList{"LDK-2026-3-1.ADI=y", "ldk-2026-01-01.adi=y", "notiz.txt=y",
+                                      "LDK.ADI=y"}
+            << QByteArray("B") << true
+            << QStringList{"LDK-2026-02-02.ADI=x", "LDK-2026-02-03.ADI=x", "LDK-2026-02-04.ADI=x",
+                           "LDK-2026-02-05.ADI=x", "LDK-2026-02-06.ADI=x", "LDK-2026-02-07.ADI=x",
+                           "LDK-2026-02-08.ADI=x", "LDK-2026-02-09.ADI=x", "LDK-2026-02-10.ADI=x",
+                           "LDK-2026-03-01.ADI=B", "LDK-2026-3-1.ADI=y",   "LDK.ADI=y",
+                           "ldk-2026-01-01.adi=y", "notiz.txt=y"}
+            << true;
+        QTest::newRow("Rest einer abgebrochenen Kopie")
+            << QStringList{"LDK-2026-02-27.ADI=A", "LDK-2026-02-28.ADI.a1B2c3=B"} << QByteArray("A")
+            << true << QStringList{"LDK-2026-02-27.ADI=A"} << false;
+        QTest::newRow("nicht ganz gelesen")
+            << QStringList() << QByteArray("A") << false << QStringList() << false;
+    }
+    void wann() {
+        QFETCH(QStringList, vorher);
+        QFETCH(QByteArray, logbytes);
+        QFETCH(bool, ganz);
+        QFETCH(bool, neu);
+        QVERIFY(schreibe(logdatei, logbytes));
+        if (!vorher.isEmpty()) QVERIFY(QDir().mkdir("log/Sicherungen"));
+        for (const QString& v : vorher)
+            QVERIFY(schreibe("log/Sicherungen/" + v.section(u'=', 0, 0),
+                             v.section(u'=', 1).toLatin1()));
+        const QString kopie = sicherung::sichere(logdatei, gelesen(ganz), maerz);
+        QCOMPARE(kopie.isEmpty(), !neu);
+        if (neu) QCOMPARE(QFileInfo(kopie).fileName(), QString("LDK-2026-03-01.ADI"));
+        QTEST(sicherungen(), "nachher");
+        QCOMPARE(inhalt(logdatei), logbytes);
+        QCOMPARE(QFileInfo::exists("log/Sicherungen"), ganz || !vorher.isEmpty());
+    }
+
+    // Day after day, as the starts of a user come.
+    void tageweise() {
+        QVERIFY(schreibe(logdatei, "A"));
+        for (int tag = 1; tag <= 14; ++tag) {
+            const QDate heute(2026, 4, tag);
+            // Changed on every other day only.
+            if (tag % 2 == 1) QVERIFY(schreibe(logdatei, QByteArray::number(tag)));
+            QCOMPARE(sicherung::sichere(logdatei, gelesen(), heute).isEmpty(), tag % 2 == 0);
+            QCOMPARE(sicherung::sichere(logdatei, gelesen(), heute), QString());
+        }
+        QCOMPARE(sicherungen().size(), 7);
+        QCOMPARE(sicherungen().back(), QString("LDK-2026-04-13.ADI=13"));
+    }
+
+    // A disk that takes no copy costs the start nothing but one hint; what
+    // was begun is gone again.
+    void ohne_platz_data() {
+        QTest::addColumn<QString>("stoerung");
+        QTest::newRow("Ordner schreibgeschützt") << "log";
+        QTest::newRow("Sicherungen schreibgeschützt") << "log/Sicherungen";
+        QTest::newRow("Platte voll") << "voll";
+    }
+    void ohne_platz() {
+        QFETCH(QString, stoerung);
+        QVERIFY(schreibe(logdatei, "A"));
+        if (stoerung != "log") QVERIFY(QDir().mkdir("log/Sicherungen"));
+        const Plattenaufrufe vorher = plattenaufrufe();
+        if (stoerung == "voll") plattenaufrufe().sync = [](int) { return errno = ENOSPC, -1; };
+#ifdef Q_OS_LINUX
+        std::optional<Schreibschutz> schutz;
+        if (stoerung != "voll") {
+            schutz.emplace(stoerung);
+            if (!schutz->gesetzt())
+                QSKIP("Dieses Dateisystem kennt keinen Schreibschutz für Ordner");
+        }
+#else
+        if (stoerung != "voll")
+            QSKIP("Einen Ordner, in den niemand schreiben darf, gibt es hier nur unter Linux");
+#endif
+        const QString hinweis = sicherung::sicherungshinweis(logdatei, gelesen(), maerz);
+#ifdef Q_OS_LINUX
+        schutz.reset();
+#endif
+        plattenaufrufe() = vorher;
+        QVERIFY2(hinweis.contains("Sicherung von „LDK.ADI“") && hinweis.contains("Sicherungen"),
+                 qPrintable(hinweis));
+        QVERIFY2(hinweis.startsWith("E/A-Fehler"), qPrintable(hinweis));
+        QCOMPARE(sicherungen(), QStringList());
+        QCOMPARE(inhalt(logdatei), QByteArray("A"));
+        // The next start that finds room makes the copy.
+        QCOMPARE(sicherung::sicherungshinweis(logdatei, gelesen(), maerz), QString());
+        QCOMPARE(sicherungen(), QStringList{"LDK-2026-03-01.ADI=A"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSicherung)
+#include "tst_sicherung.moc"
