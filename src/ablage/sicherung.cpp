@@ -8,24 +8,50 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <cerrno>
 
 namespace sicherung {
 namespace {
 
+bool ziffern(QStringView text) {
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return !text.isEmpty();
+}
+
+bool zufall(QStringView text) {
+    for (const QChar c : text)
+        if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z'))
+            return false;
+    return text.size() == zufallszeichen;
+}
+
+// "<stamm>-DDDD-DD-DD.<endung>", and behind it, for a leftover, a dot and
+// the temporary ending. Checked by hand rather than by a regular
+// expression: this runs beside the window, and a match leaves a Qt
+// thread_local behind that the MinGW runtime frees before its destructor
+// runs when the thread ends, which crashed the Windows program at start.
+bool istkopie(QStringView name, const QFileInfo& log, bool temporaer) {
+    const QString stamm = log.completeBaseName();
+    const QString endung = log.suffix();
+    if (!name.startsWith(stamm)) return false;
+    QStringView rest = name.mid(stamm.size());
+    constexpr qsizetype tag = 11;  // "-DDDD-DD-DD"
+    if (rest.size() < tag + 1 + endung.size() || rest[0] != u'-' || rest[5] != u'-' ||
+        rest[8] != u'-' || !ziffern(rest.mid(1, 4)) || !ziffern(rest.mid(6, 2)) ||
+        !ziffern(rest.mid(9, 2)) || rest[tag] != u'.' || !rest.mid(tag + 1).startsWith(endung))
+        return false;
+    rest = rest.mid(tag + 1 + endung.size());
+    if (!temporaer) return rest.isEmpty();
+    return rest.size() == 1 + zufallszeichen && rest[0] == u'.' && zufall(rest.mid(1));
+}
+
 // The copies of this log, oldest first: their names sort by their days.
 // temporaer: those that a copy cut off left under their temporary names.
 QStringList kopien(const QDir& ordner, const QFileInfo& log, bool temporaer = false) {
-    const QString anhang =
-        temporaer ? QStringLiteral("\\.[A-Za-z0-9]{%1}").arg(zufallszeichen) : QString();
-    const QRegularExpression muster(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(log.completeBaseName()) +
-                                            QStringLiteral("-[0-9]{4}-[0-9]{2}-[0-9]{2}\\.") +
-                                            QRegularExpression::escape(log.suffix()) + anhang));
     QStringList namen;
     for (const QString& name : ordner.entryList(QDir::Files, QDir::Name))
-        if (muster.match(name).hasMatch()) namen << name;
+        if (istkopie(name, log, temporaer)) namen << name;
     return namen;
 }
 

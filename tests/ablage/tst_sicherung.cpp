@@ -8,11 +8,13 @@
 #include "datei/schreibschutz.h"
 #endif
 #include "ablage/sicherung.h"
+#include "check/uhr.h"
 
 #include <QDate>
 #include <QDir>
 #include <QTest>
 #include <cerrno>
+#include <thread>
 
 namespace {
 
@@ -51,6 +53,8 @@ class TestSicherung : public Ordnertest {
     void bereite() override { QVERIFY(QDir().mkdir("log")); }
 
   private slots:
+    void cleanupTestCase() { uhr::setzeheute(QDate()); }
+
     void wann_data() {
         QTest::addColumn<QStringList>("vorher");  // in the folder of the copies, "name=bytes"
         QTest::addColumn<QByteArray>("logbytes");
@@ -81,14 +85,35 @@ class TestSicherung : public Ordnertest {
         QTest::newRow("auch ohne neue Kopie aufgeräumt")
             << tage(12) << QByteArray("x") << true << tage(12).mid(2) << false;
         QTest::newRow("fremde Namen zählen nicht und bleiben")
-            << tage(10) + QStringList{"LDK-2026-3-1.ADI=y", "ldk-2026-01-01.adi=y", "notiz.txt=y",
-                                      "LDK.ADI=y"}
+            << tage(10) + QStringList{"LDK-2026-3-1.ADI=y",
+                                      "ldk-2026-01-01.adi=y",
+                                      "notiz.txt=y",
+                                      "LDK.ADI=y",
+                                      "LDK-2026-٠٣-01.ADI=y",
+                                      "LDK-2026-03-01.ADIX=y",
+                                      "LDK-2026-03-01.ADI.a1B2c=y",
+                                      "LDK-2026-03-01.ADI.a1-2c3=y",
+                                      "LDK-2026-03-01.ADI.a1B2c3d=y"}
             << QByteArray("B") << true
-            << QStringList{"LDK-2026-02-02.ADI=x", "LDK-2026-02-03.ADI=x", "LDK-2026-02-04.ADI=x",
-                           "LDK-2026-02-05.ADI=x", "LDK-2026-02-06.ADI=x", "LDK-2026-02-07.ADI=x",
-                           "LDK-2026-02-08.ADI=x", "LDK-2026-02-09.ADI=x", "LDK-2026-02-10.ADI=x",
-                           "LDK-2026-03-01.ADI=B", "LDK-2026-3-1.ADI=y",   "LDK.ADI=y",
-                           "ldk-2026-01-01.adi=y", "notiz.txt=y"}
+            << QStringList{"LDK-2026-02-02.ADI=x",
+                           "LDK-2026-02-03.ADI=x",
+                           "LDK-2026-02-04.ADI=x",
+                           "LDK-2026-02-05.ADI=x",
+                           "LDK-2026-02-06.ADI=x",
+                           "LDK-2026-02-07.ADI=x",
+                           "LDK-2026-02-08.ADI=x",
+                           "LDK-2026-02-09.ADI=x",
+                           "LDK-2026-02-10.ADI=x",
+                           "LDK-2026-03-01.ADI=B",
+                           "LDK-2026-03-01.ADI.a1-2c3=y",
+                           "LDK-2026-03-01.ADI.a1B2c=y",
+                           "LDK-2026-03-01.ADI.a1B2c3d=y",
+                           "LDK-2026-03-01.ADIX=y",
+                           "LDK-2026-3-1.ADI=y",
+                           "LDK-2026-٠٣-01.ADI=y",
+                           "LDK.ADI=y",
+                           "ldk-2026-01-01.adi=y",
+                           "notiz.txt=y"}
             << true;
         QTest::newRow("Rest einer abgebrochenen Kopie")
             << QStringList{"LDK-2026-02-27.ADI=A", "LDK-2026-02-28.ADI.a1B2c3=B"} << QByteArray("A")
@@ -126,6 +151,29 @@ class TestSicherung : public Ordnertest {
         }
         QCOMPARE(sicherungen().size(), 7);
         QCOMPARE(sicherungen().back(), QString("LDK-2026-04-13.ADI=13"));
+    }
+
+    // The copy runs beside the window, and each start's thread ends while
+    // the process goes on. Whatever the copy leaves in a thread's own
+    // storage is torn down at that end, a hundred times: the Windows
+    // runtime freed such storage before its destructor ran, which crashed
+    // the program at start, and only a copy made, not a listing alone, got
+    // there.
+    void auf_eigenem_faden() {
+        for (int tag = 0; tag < 100; ++tag) {
+            uhr::setzeheute(QDate(2026, 1, 1).addDays(tag));
+            QVERIFY(schreibe(logdatei, QByteArray::number(tag)));
+            QString hinweis = QStringLiteral("nicht gelaufen");
+            std::thread faden([&hinweis, stand = gelesen(), heute = uhr::heute()] {
+                hinweis = sicherung::sicherungshinweis(logdatei, stand, heute);
+            });
+            faden.join();
+            QCOMPARE(hinweis, QString());
+            const QString heute = uhr::heute().toString(Qt::ISODate);
+            QCOMPARE(inhalt("log/Sicherungen/LDK-" + heute + ".ADI"), QByteArray::number(tag));
+        }
+        QCOMPARE(sicherungen().size(), sicherung::behalten);
+        QCOMPARE(sicherungen().front(), QString("LDK-2026-04-01.ADI=90"));
     }
 
     // A disk that takes no copy costs the start nothing but one hint; what
