@@ -66,13 +66,19 @@ void legean(const QString& ordner) {
     if (!QDir().mkpath(ordner)) throw systemfehler(ordner);
 }
 
-void schreibe(const QString& ziel, const QString& log, QByteArrayView bytes) {
+bool haelt(const Halt& halt) {
+    return halt && halt();
+}
+
+bool schreibe(const QString& ziel, const QString& log, QByteArrayView bytes, const Halt& halt) {
     Neuedatei kopie(ziel);
     kopie.wie(log);
     errno = 0;
     if (kopie.datei().write(bytes.data(), bytes.size()) != bytes.size())
         throw systemfehler(kopie.name());
+    if (haelt(halt)) return false;
     kopie.ersetze(ziel);
+    return true;
 }
 
 void entferne(const QString& datei) {
@@ -91,7 +97,8 @@ QString ordner(const QString& logdatei) {
     return QDir(QFileInfo(logdatei).path()).filePath(dateinamen::sicherungen());
 }
 
-QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute) {
+QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute,
+                const Halt& halt) {
     if (!gelesen.vollstaendig || !gelesen.stand.vorhanden) return QString();
     const QFileInfo log(logdatei);
     const QString pfad = ordner(logdatei);
@@ -104,9 +111,10 @@ QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& h
     if (!namen.contains(name)) {
         const Lesepuffer bytes = liesdatei(logdatei, loggrenze);
         if (namen.isEmpty() || !gleich(d.filePath(namen.back()), bytes.bytes())) {
+            if (haelt(halt)) return QString();
             legean(pfad);
             neu = d.filePath(name);
-            schreibe(neu, logdatei, bytes.bytes());
+            if (!schreibe(neu, logdatei, bytes.bytes(), halt)) return QString();
             ordneraufplatte(pfad);
             namen << name;
             namen.sort();
@@ -116,18 +124,22 @@ QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& h
     return neu;
 }
 
-QString sicherungshinweis(const QString& logdatei, const Logstand& gelesen, const QDate& heute) {
+std::optional<Meldung> sicherungsmeldung(const QString& logdatei, const Logstand& gelesen,
+                                         const QDate& heute, const Halt& halt) {
     try {
-        sichere(logdatei, gelesen, heute);
+        sichere(logdatei, gelesen, heute, halt);
     } catch (const EAFehler& fehler) {
-        return QStringLiteral(
-                   "%1. Die tägliche Sicherung von „%2“ im Ordner „%3“ konnte nicht angelegt "
-                   "werden; das Log selbst ist unverändert, und das Programm arbeitet normal "
-                   "weiter.")
-            .arg(fehler.text(), QFileInfo(logdatei).fileName(),
-                 QDir::toNativeSeparators(QFileInfo(ordner(logdatei)).absoluteFilePath()));
+        return Meldung{
+            Schwere::warnung,
+            QStringLiteral(
+                "%1. Die tägliche Sicherung von „%2“ im Ordner „%3“ konnte nicht angelegt "
+                "werden; das Log selbst ist unverändert, und das Programm arbeitet normal "
+                "weiter.")
+                .arg(fehler.text(), QFileInfo(logdatei).fileName(),
+                     QDir::toNativeSeparators(QFileInfo(ordner(logdatei)).absoluteFilePath())),
+            fehler.systemcode()};
     }
-    return QString();
+    return std::nullopt;
 }
 
 }  // namespace sicherung

@@ -3,11 +3,11 @@
 #include "ablage/dateinamen.h"
 #include "ablage/sperre.h"
 #include "app/programmende.h"
+#include "check/uhr.h"
 #include "datei/lesedatei.h"
 #include "log/fehler.h"
 #include "sitzung/logsitzung.h"
 #include "ui/haupt.h"
-#include "ui/sicherungslauf.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,7 +18,7 @@ int programmlauf(Startlesung& lesung) {
     TForm1 form(sitzung);
     Programmende ende(form, sitzung);
     form.FormCreate(lesung);
-    const Sicherungslauf sicherung(&form, dateinamen::logdatei(), sitzung.logstand());
+    sitzung.sichereheute(uhr::heute());
     form.show();
     ende.wacheueberexit();
     const int ergebnis = QApplication::exec();

@@ -4,11 +4,14 @@
 #include "ablage/journaldatei.h"
 #include "ablage/rettung.h"
 #include "ablage/seitendateien.h"
+#include "ablage/sicherung.h"
 #include "datei/dateistand.h"
 #include "datei/dateistreuwert.h"
+#include "sitzung/nebenfaden.h"
 #include "sitzung/startlesung.h"
 
 #include <QDir>
+#include <QMetaObject>
 
 namespace {
 
@@ -36,7 +39,33 @@ Logsitzung::Logsitzung(const QString& journaldatei, QObject* parent) : Logbuch(p
     journal_->beiausfall([this](const Meldung& m) { emit meldet(m); });
 }
 
-Logsitzung::~Logsitzung() = default;
+Logsitzung::~Logsitzung() {
+    // The copy's task tells this object, so it ends first. Only waited for:
+    // a destructor must not raise what the task may have raised.
+    if (kopieabbruch_) kopieabbruch_->store(true);
+    if (kopie_.valid()) kopie_.wait();
+}
+
+void Logsitzung::sichereheute(const QDate& heute) {
+    schneidekopieab();
+    kopieabbruch_ = std::make_shared<std::atomic<bool>>(false);
+    kopie_ = nebenfaden::dazu([this, abbruch = kopieabbruch_, gelesen = logstand_, heute] {
+        const std::optional<Meldung> meldung = sicherung::sicherungsmeldung(
+            dateinamen::logdatei(), gelesen, heute, [&abbruch] { return abbruch->load(); });
+        if (meldung)
+            QMetaObject::invokeMethod(
+                this, [this, m = *meldung] { emit meldet(m); }, Qt::QueuedConnection);
+    });
+}
+
+void Logsitzung::wartekopie() {
+    if (kopie_.valid()) kopie_.get();
+}
+
+void Logsitzung::schneidekopieab() {
+    if (kopieabbruch_) kopieabbruch_->store(true);
+    wartekopie();
+}
 
 std::vector<Meldung> Logsitzung::starte(Startlesung& lesung) {
     std::vector<Meldung> meldungen;
@@ -75,6 +104,7 @@ std::vector<Meldung> Logsitzung::beginne(Kreisliste ldkliste, QsoListe qsos,
 // journal goes on from that file: a crash later must not find a journal
 // whose head names the file as it was at start.
 std::vector<Meldung> Logsitzung::sichere() {
+    schneidekopieab();
     const QString datei = dateinamen::logdatei();
     std::vector<Meldung> meldungen = schliesselog(qsos(), logstand_, datei, rettungsordner());
     if (hatfehler(meldungen)) return meldungen;
@@ -94,6 +124,7 @@ std::vector<Meldung> Logsitzung::sichere() {
 }
 
 Logende Logsitzung::beende() {
+    schneidekopieab();
     const bool haelt = journal_ && journal_->intakt();
     Logende ende = beendelog(qsos(), logstand_, dateinamen::logdatei(), rettungsordner(),
                              haelt ? journal_->datei() : QString());

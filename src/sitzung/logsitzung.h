@@ -7,8 +7,11 @@
 #include "log/meldung.h"
 #include "sitzung/logende.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -44,6 +47,17 @@ class Logsitzung : public Logbuch {
     // run's journal begun.
     std::vector<Meldung> beginne(Kreisliste ldkliste, QsoListe qsos, const Logstand& gelesen);
 
+    // After the start: the day's copy of the log file as the start read it,
+    // made beside the window, so that a big log costs the start nothing; a
+    // failure is told through meldet, as a warning, on this object's
+    // thread. Every rewrite of the log file first cuts the copy off, which
+    // then leaves nothing: the copy must hold the file as read, and the end
+    // must not wait for a slow disk. The next start makes it then.
+    void sichereheute(const QDate& heute);
+    // Waits until the day's copy is done; what it has to tell is then on its
+    // way to meldet.
+    void wartekopie();
+
     // A checkpoint, as the desktop session asks for one: the log file is
     // rewritten, and the run goes on from it.
     std::vector<Meldung> sichere();
@@ -63,4 +77,8 @@ class Logsitzung : public Logbuch {
     Logstand logstand_;
     Seitendateien seitendateien_;
     std::unique_ptr<Journal> journal_;
+    std::shared_ptr<std::atomic<bool>> kopieabbruch_;
+    std::future<void> kopie_;
+
+    void schneidekopieab();
 };

@@ -8,16 +8,20 @@
 #include <future>
 
 // The two files that the start reads: the district list and the log, each
-// only when it is there. Read on threads of their own while the window is
-// being built, a big log costs the start little more than an empty one.
+// only when it is there. Read beside the window while it is being built, on
+// the program's one thread for such work, a big log costs the start little
+// more than an empty one.
 //
 // Each result is taken once. Taking it waits for its file and raises the
 // error that its read raised, just as reading the file right there would.
 class Startlesung {
   public:
-    // std::launch::async: both reads begin at once, each on a thread of its
-    // own; std::launch::deferred: each runs where its result is taken.
+    // std::launch::async: both reads begin at once, one after the other
+    // beside the window; std::launch::deferred: each runs where its result
+    // is taken.
     explicit Startlesung(std::launch art);
+    // Waits for a read that began, which fills this object.
+    ~Startlesung();
     Startlesung(const Startlesung&) = delete;
     Startlesung& operator=(const Startlesung&) = delete;
 

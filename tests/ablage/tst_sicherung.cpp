@@ -163,12 +163,12 @@ class TestSicherung : public Ordnertest {
         for (int tag = 0; tag < 100; ++tag) {
             uhr::setzeheute(QDate(2026, 1, 1).addDays(tag));
             QVERIFY(schreibe(logdatei, QByteArray::number(tag)));
-            QString hinweis = QStringLiteral("nicht gelaufen");
-            std::thread faden([&hinweis, stand = gelesen(), heute = uhr::heute()] {
-                hinweis = sicherung::sicherungshinweis(logdatei, stand, heute);
+            std::optional<Meldung> meldung = Meldung{Schwere::fehler, "nicht gelaufen"};
+            std::thread faden([&meldung, stand = gelesen(), heute = uhr::heute()] {
+                meldung = sicherung::sicherungsmeldung(logdatei, stand, heute);
             });
             faden.join();
-            QCOMPARE(hinweis, QString());
+            QVERIFY2(!meldung, qPrintable(meldung->text));
             const QString heute = uhr::heute().toString(Qt::ISODate);
             QCOMPARE(inhalt("log/Sicherungen/LDK-" + heute + ".ADI"), QByteArray::number(tag));
         }
@@ -201,18 +201,23 @@ class TestSicherung : public Ordnertest {
         if (stoerung != "voll")
             QSKIP("Einen Ordner, in den niemand schreiben darf, gibt es hier nur unter Linux");
 #endif
-        const QString hinweis = sicherung::sicherungshinweis(logdatei, gelesen(), maerz);
+        const std::optional<Meldung> meldung =
+            sicherung::sicherungsmeldung(logdatei, gelesen(), maerz);
 #ifdef Q_OS_LINUX
         schutz.reset();
 #endif
         plattenaufrufe() = vorher;
-        QVERIFY2(hinweis.contains("Sicherung von „LDK.ADI“") && hinweis.contains("Sicherungen"),
-                 qPrintable(hinweis));
-        QVERIFY2(hinweis.startsWith("E/A-Fehler"), qPrintable(hinweis));
+        QVERIFY(meldung);
+        QCOMPARE(meldung->schwere, Schwere::warnung);
+        QVERIFY2(meldung->text.contains("Sicherung von „LDK.ADI“") &&
+                     meldung->text.contains("Sicherungen"),
+                 qPrintable(meldung->text));
+        QVERIFY2(meldung->text.startsWith("E/A-Fehler"), qPrintable(meldung->text));
+        QVERIFY(meldung->systemcode != 0);
         QCOMPARE(sicherungen(), QStringList());
         QCOMPARE(inhalt(logdatei), QByteArray("A"));
         // The next start that finds room makes the copy.
-        QCOMPARE(sicherung::sicherungshinweis(logdatei, gelesen(), maerz), QString());
+        QVERIFY(!sicherung::sicherungsmeldung(logdatei, gelesen(), maerz));
         QCOMPARE(sicherungen(), QStringList{"LDK-2026-03-01.ADI=A"});
     }
 };

@@ -5,7 +5,9 @@
 #include "adif/logproben.h"
 #include "sitzung/logsitzung.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 #include <cerrno>
 #include <functional>
 
@@ -118,6 +120,69 @@ class TestLogsitzung : public Ordnertest {
         QVERIFY2(meldungen[0].text.contains("nicht gegen einen Absturz"),
                  qPrintable(meldungen[0].text));
         QCOMPARE(meldungen[0].systemcode, EISDIR);
+    }
+
+    // The day's copy holds the log file as the start read it, once it is
+    // done; a failure is a warning, told on the thread of whoever listens.
+    void kopie_data() {
+        QTest::addColumn<bool>("ordner");  // "Sicherungen" can be made
+        QTest::newRow("gemacht") << true;
+        QTest::newRow("misslungen") << false;
+    }
+    void kopie() {
+        QFETCH(bool, ordner);
+        if (!ordner) QVERIFY(schreibe("Sicherungen", "kein Ordner"));
+        const QByteArray gelesen = inhalt(dateinamen::logdatei());
+        Logsitzung sitzung(dateinamen::journal());
+        QVERIFY(starte(sitzung).empty());
+        QObject hier;
+        std::vector<Meldung> gehoert;
+        connect(&sitzung, &Logsitzung::meldet, &hier, [&](const Meldung& m) {
+            QCOMPARE(QThread::currentThread(), hier.thread());
+            gehoert.push_back(m);
+        });
+        sitzung.sichereheute(QDate(2026, 3, 1));
+        sitzung.wartekopie();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(gehoert.size(), size_t(ordner ? 0 : 1));
+        if (ordner) QCOMPARE(inhalt("Sicherungen/LDK-2026-03-01.ADI"), gelesen);
+        if (!ordner) {
+            QCOMPARE(gehoert[0].schwere, Schwere::warnung);
+            QVERIFY2(gehoert[0].text.contains("tägliche Sicherung"), qPrintable(gehoert[0].text));
+        }
+        sitzung.append(qso("C"));
+        QCOMPARE(sitzung.beende().verbleib, Verbleib::logdatei);
+        QCOMPARE(inhalt(dateinamen::logdatei()), geschrieben(liste({"A", "B", "C"})));
+    }
+
+    // A rewrite right after the start does not wait for the copy, nor
+    // replace the file under it: the copy is there with the bytes as read,
+    // or it was cut off and nothing of it is left.
+    void kopieundneuschreiben_data() {
+        QTest::addColumn<Schritt>("schritt");
+        QTest::newRow("Sicherungspunkt")
+            << Schritt([](Logsitzung& s) { QVERIFY(s.sichere().empty()); });
+        QTest::newRow("Ende") << Schritt(
+            [](Logsitzung& s) { QCOMPARE(s.beende().verbleib, Verbleib::logdatei); });
+    }
+    void kopieundneuschreiben() {
+        QFETCH(Schritt, schritt);
+        // Big enough that the copy may still run when the rewrite comes.
+        QsoListe viele;
+        for (int i = 0; i < 20000; ++i) viele.append(qso("DL1ABC"));
+        const QByteArray gelesen = geschrieben(viele);
+        QVERIFY(schreibe(dateinamen::logdatei(), gelesen));
+        Logsitzung sitzung(dateinamen::journal());
+        QVERIFY(starte(sitzung).empty());
+        sitzung.append(qso("C"));
+        sitzung.sichereheute(QDate(2026, 3, 1));
+        schritt(sitzung);
+        viele.append(qso("C"));
+        QCOMPARE(inhalt(dateinamen::logdatei()), geschrieben(viele));
+        const QStringList kopien = QDir("Sicherungen").entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(kopien.isEmpty() || kopien == QStringList{"LDK-2026-03-01.ADI"},
+                 qPrintable(kopien.join(", ")));
+        if (!kopien.isEmpty()) QCOMPARE(inhalt("Sicherungen/LDK-2026-03-01.ADI"), gelesen);
     }
 
     // The end: the log file holds the list, and the journal is gone.
