@@ -1,5 +1,7 @@
 #include "ablage/beiseite.h"
 
+#include "datei/dateistand.h"
+#include "datei/kopie.h"
 #include "datei/lesedatei.h"
 #include "datei/neuedatei.h"
 #include "datei/systemfehler.h"
@@ -31,13 +33,6 @@ QByteArray lies(QFile& datei, const QString& name) {
     return teil;
 }
 
-void kopiere(QFile& von, const QString& name, Neuedatei& nach) {
-    for (QByteArray teil = lies(von, name); !teil.isEmpty(); teil = lies(von, name)) {
-        errno = 0;
-        if (nach.datei().write(teil) != teil.size()) throw systemfehler(nach.name());
-    }
-}
-
 // The copy is read back and must hold the same bytes.
 void vergleiche(const QString& original, const QString& kopie) {
     QFile a;
@@ -66,12 +61,11 @@ Beiseitegrund beiseitegrund(const Logstand& gelesen, const Dateistand& jetzt) {
 // must not look like one.
 QString legebeiseite(const QString& datei) {
     const QFileInfo info(datei);
-    QFile von;
-    oeffne(von, datei);
+    const Deskriptor von(oeffnezumlesen(datei));
     const QString stamm = info.completeBaseName() + QStringLiteral("-alt");
     Neuedatei kopie(QDir(info.path()).filePath(stamm + u'.' + info.suffix()));
     kopie.wie(datei);
-    kopiere(von, datei, kopie);
+    kopiere(von.fd(), datei, kopie, Dateistand::vondeskriptor(von.fd()).groesse);
     vergleiche(datei, kopie.name());
     return kopie.benenne(info.path(), stamm, info.suffix());
 }

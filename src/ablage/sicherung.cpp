@@ -1,15 +1,21 @@
 #include "ablage/sicherung.h"
 
 #include "ablage/dateinamen.h"
-#include "datei/ganzlesen.h"
+#include "datei/dateistreuwert.h"
+#include "datei/kopie.h"
 #include "datei/lesedatei.h"
 #include "datei/neuedatei.h"
 #include "datei/systemfehler.h"
+#include "plattform/aufplatte.h"
+#include "plattform/prioritaet.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 
+// Everything here runs beside the window, on a thread of its own: names are
+// checked by hand, never by a regular expression, whose match leaves Qt
+// state behind in the thread's own storage.
 namespace sicherung {
 namespace {
 
@@ -26,11 +32,8 @@ bool zufall(QStringView text) {
     return text.size() == zufallszeichen;
 }
 
-// "<stamm>-DDDD-DD-DD.<endung>", and behind it, for a leftover, a dot and
-// the temporary ending. Checked by hand rather than by a regular
-// expression: this runs beside the window, and a match leaves a Qt
-// thread_local behind that the MinGW runtime frees before its destructor
-// runs when the thread ends, which crashed the Windows program at start.
+// "<stamm>-DDDD-DD-DD.<endung>", digits of ASCII only, and behind it, for a
+// leftover, a dot and the temporary ending.
 bool istkopie(QStringView name, const QFileInfo& log, bool temporaer) {
     const QString stamm = log.completeBaseName();
     const QString endung = log.suffix();
@@ -55,41 +58,53 @@ QStringList kopien(const QDir& ordner, const QFileInfo& log, bool temporaer = fa
     return namen;
 }
 
-bool gleich(const QString& datei, QByteArrayView bytes) {
-    if (QFileInfo(datei).size() != bytes.size()) return false;
-    return liesdatei(datei, loggrenze).bytes() == bytes;
-}
-
 void legean(const QString& ordner) {
     if (QFileInfo(ordner).isDir()) return;
     errno = 0;
     if (!QDir().mkpath(ordner)) throw systemfehler(ordner);
 }
 
-bool haelt(const Halt& halt) {
-    return halt && halt();
+bool gleich(const QString& kopie, const Logstand& gelesen) {
+    return QFileInfo(kopie).size() == gelesen.stand.groesse &&
+           dateistreuwert(kopie) == gelesen.streuwert;
 }
 
-bool schreibe(const QString& ziel, const QString& log, QByteArrayView bytes, const Halt& halt) {
+// From the file as it was opened: a rename over its name meanwhile does not
+// touch the bytes copied. A file that another program put there after the
+// start read it is not that start's to copy.
+QString schreibe(const QString& ziel, const QString& log, const Logstand& gelesen,
+                 const Halt& halt) {
+    const Deskriptor von(oeffnezumlesen(log));
+    if (Dateistand::vondeskriptor(von.fd()) != gelesen.stand) return QString();
     Neuedatei kopie(ziel);
     kopie.wie(log);
-    errno = 0;
-    if (kopie.datei().write(bytes.data(), bytes.size()) != bytes.size())
-        throw systemfehler(kopie.name());
-    if (haelt(halt)) return false;
+    if (!kopiere(von.fd(), log, kopie, gelesen.stand.groesse, halt)) return QString();
     kopie.ersetze(ziel);
-    return true;
+    return ziel;
 }
 
 void entferne(const QString& datei) {
     errno = 0;
-    if (!QFile::remove(datei)) throw systemfehler(datei);
+    if (plattform::loesche(datei) != 0) throw systemfehler(datei);
 }
 
 void raeumeauf(const QDir& ordner, const QFileInfo& log, const QStringList& namen) {
     for (qsizetype i = 0; i + behalten < namen.size(); ++i) entferne(ordner.filePath(namen[i]));
     for (const QString& rest : kopien(ordner, log, true)) entferne(ordner.filePath(rest));
 }
+
+// The copy's reads and writes wait while the window or the rewrite of the
+// log use the disk.
+class Leise {
+  public:
+    Leise() : vorher_(plattform::leise()) {}
+    ~Leise() { plattform::zurueck(vorher_); }
+    Leise(const Leise&) = delete;
+    Leise& operator=(const Leise&) = delete;
+
+  private:
+    int vorher_;
+};
 
 }  // namespace
 
@@ -100,25 +115,22 @@ QString ordner(const QString& logdatei) {
 QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute,
                 const Halt& halt) {
     if (!gelesen.vollstaendig || !gelesen.stand.vorhanden) return QString();
+    const Leise leise;
     const QFileInfo log(logdatei);
     const QString pfad = ordner(logdatei);
-    const QString name = QStringLiteral("%1-%2.%3")
-                             .arg(log.completeBaseName(),
-                                  heute.toString(QStringLiteral("yyyy-MM-dd")), log.suffix());
+    const QString name =
+        QStringLiteral("%1-%2.%3")
+            .arg(log.completeBaseName(), heute.toString(Qt::ISODate), log.suffix());
     const QDir d(pfad);
     QStringList namen = kopien(d, log);
     QString neu;
-    if (!namen.contains(name)) {
-        const Lesepuffer bytes = liesdatei(logdatei, loggrenze);
-        if (namen.isEmpty() || !gleich(d.filePath(namen.back()), bytes.bytes())) {
-            if (haelt(halt)) return QString();
-            legean(pfad);
-            neu = d.filePath(name);
-            if (!schreibe(neu, logdatei, bytes.bytes(), halt)) return QString();
-            ordneraufplatte(pfad);
-            namen << name;
-            namen.sort();
-        }
+    if (!namen.contains(name) && (namen.isEmpty() || !gleich(d.filePath(namen.back()), gelesen))) {
+        legean(pfad);
+        neu = schreibe(d.filePath(name), logdatei, gelesen, halt);
+        if (neu.isEmpty()) return neu;
+        ordneraufplatte(pfad);
+        namen << name;
+        namen.sort();
     }
     raeumeauf(d, log, namen);
     return neu;

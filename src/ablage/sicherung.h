@@ -1,15 +1,12 @@
 #pragma once
 
 #include "adif/adifdatei.h"
+#include "datei/kopie.h"
 #include "log/meldung.h"
 
 #include <QDate>
 #include <QString>
-#include <functional>
 #include <optional>
-
-// Asked while a copy is made: true stops it.
-using Halt = std::function<bool()>;
 
 // Automatic copies of the log in the folder "Sicherungen" beside it, named
 // after the day ("LDK-2026-03-01.ADI"): against the user's own mistakes,
@@ -25,9 +22,11 @@ inline constexpr int behalten = 10;
 QString ordner(const QString& logdatei);
 
 // After a start that read the log file whole: the copy of the day heute,
-// unless there is one or the newest copy holds the same bytes; then all but
-// the newest ten copies are removed, and what a copy cut off by a crash
-// left. Returns the new copy's path; an empty one when none was needed, or
+// of the file as that start read it, unless there is one or the newest
+// copy holds the same bytes (its size and hash are those of the read);
+// then all but the newest ten copies are removed, and what a copy cut off
+// left under its temporary name. The copy streams at a low priority at the
+// disk. Returns the new copy's path; an empty one when none was needed, or
 // when halt cut it off, which leaves nothing of it. Raises the I/O error;
 // the log file stays as it is.
 QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute,

@@ -6,14 +6,26 @@
 #include <QFile>
 #include <cerrno>
 
+namespace {
+
+// A log of a million QSOs is some 120 MB: never all of it in memory.
+constexpr qint64 stueck = qint64(1) << 20;
+
+}  // namespace
+
 // Read back rather than hashed while writing: it must name the bytes that
-// are on the disk, and it is needed only for a rewrite in the middle of a
-// run, which is rare.
+// are on the disk.
 quint64 dateistreuwert(const QString& datei) {
     QFile f(datei);
     errno = 0;
     if (!f.open(QIODevice::ReadOnly)) throw systemfehler(datei);
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) throw systemfehler(datei);
-    return streuwert(bytes);
+    Streuwerter wert;
+    QByteArray puffer(stueck, Qt::Uninitialized);
+    for (;;) {
+        errno = 0;
+        const qint64 n = f.read(puffer.data(), stueck);
+        if (n < 0) throw systemfehler(datei);
+        if (n == 0) return wert.wert();
+        wert.dazu(QByteArrayView(puffer.constData(), n));
+    }
 }

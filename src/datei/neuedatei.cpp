@@ -14,10 +14,6 @@ constexpr int hoechstenummer = 9999;
 
 }  // namespace
 
-// The rewrite of a log of a million QSOs waited a quarter of its time for
-// the flush at its end, when nothing had gone to the disk before.
-constexpr qint64 vorausab = qint64(8) << 20;
-
 qint64 Vorausdatei::writeData(const char* daten, qint64 laenge) {
     const qint64 geschrieben = QFile::writeData(daten, laenge);
     seitdem_ += qMax<qint64>(geschrieben, 0);

@@ -17,6 +17,11 @@ Plattenaufrufe& plattenaufrufe();
 // or digits ("LDK.ADI.a1B2c3").
 constexpr int zufallszeichen = 6;
 
+// How many bytes written the next hint to the disk waits for: the rewrite
+// of a log of a million QSOs waited a quarter of its time for the flush at
+// its end, when nothing had gone to the disk before.
+inline constexpr qint64 vorausab = qint64(8) << 20;
+
 // A file whose bytes go to the disk while more are written: the flush at its
 // end then waits for little more than the last of them.
 class Vorausdatei : public QFile {

@@ -4,6 +4,7 @@
 #include "ablage/ordnertest.h"
 #include "adif/logproben.h"
 #include "datei/neuedatei.h"
+#include "datei/streuwert.h"
 #ifdef Q_OS_LINUX
 #include "datei/schreibschutz.h"
 #endif
@@ -21,10 +22,12 @@ namespace {
 const QString logdatei = QStringLiteral("log/LDK.ADI");
 const QDate maerz(2026, 3, 1);
 
+// What a start that read the log file found, its hash too.
 Logstand gelesen(bool ganz = true) {
     Logstand s;
     s.vollstaendig = ganz;
     s.stand = Dateistand::von(logdatei);
+    s.streuwert = streuwert(inhalt(logdatei));
     return s;
 }
 
@@ -151,6 +154,40 @@ class TestSicherung : public Ordnertest {
         }
         QCOMPARE(sicherungen().size(), 7);
         QCOMPARE(sicherungen().back(), QString("LDK-2026-04-13.ADI=13"));
+    }
+
+    // A file that is not the one the start read is not that start's to copy:
+    // the end sets it aside, and the next start copies it.
+    void nur_wie_gelesen() {
+        QVERIFY(schreibe(logdatei, "A"));
+        const Logstand stand = gelesen();
+        QVERIFY(QFile::remove(logdatei));
+        QVERIFY(schreibe(logdatei, "BB"));
+        QCOMPARE(sicherung::sichere(logdatei, stand, maerz), QString());
+        QCOMPARE(sicherungen(), QStringList());
+        QCOMPARE(inhalt(logdatei), QByteArray("BB"));
+    }
+
+    // Cut off at any step, the copy leaves nothing in the folder, and the
+    // next start makes it whole.
+    void abgebrochen_data() {
+        QTest::addColumn<int>("bei");  // the question that says stop
+        QTest::newRow("vor dem ersten Block") << 1;
+        QTest::newRow("nach dem ersten Block") << 2;
+        QTest::newRow("am Ende") << 5;
+    }
+    void abgebrochen() {
+        QFETCH(int, bei);
+        const QByteArray bytes = QByteArray(3 * kopierblock + 5, 'x') + "Ende";
+        QVERIFY(schreibe(logdatei, bytes));
+        int gefragt = 0;
+        const Halt halt = [&] { return ++gefragt >= bei; };
+        QCOMPARE(sicherung::sichere(logdatei, gelesen(), maerz, halt), QString());
+        QVERIFY(gefragt >= 1);
+        QCOMPARE(sicherungen(), QStringList());
+        QCOMPARE(inhalt(logdatei), bytes);
+        QVERIFY(!sicherung::sichere(logdatei, gelesen(), maerz).isEmpty());
+        QCOMPARE(inhalt("log/Sicherungen/LDK-2026-03-01.ADI"), bytes);
     }
 
     // The copy runs beside the window, and each start's thread ends while
