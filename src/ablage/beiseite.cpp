@@ -63,7 +63,9 @@ QString legebeiseite(const QString& datei) {
     const QFileInfo info(datei);
     const Deskriptor von(oeffnezumlesen(datei));
     const QString stamm = info.completeBaseName() + QStringLiteral("-alt");
-    Neuedatei kopie(QDir(info.path()).filePath(stamm + u'.' + info.suffix()));
+    // Cut off, it is a copy of a file that was never replaced: the next
+    // start may remove it.
+    Neuedatei kopie(QDir(info.path()).filePath(stamm + u'.' + info.suffix()), Rest::entfernbar);
     kopie.wie(datei);
     kopiere(von.fd(), datei, kopie, Dateistand::vondeskriptor(von.fd()).groesse);
     vergleiche(datei, kopie.name());

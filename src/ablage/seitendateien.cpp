@@ -50,8 +50,10 @@ Seitendateien seitendateien(const QString& logdatei, const QStringList& rettungs
     const QString stamm = info.completeBaseName();
     const QString endung = info.suffix();
     Seitendateien s;
-    for (const QString& name : dateien(ordner, muster(stamm, "-alt", endung, true)))
-        QFile::remove(QDir(ordner).filePath(name));
+    // Only what carries the mark of ours: a "LDK-alt.ADI.backup" is the user's.
+    const QString alt = stamm + QStringLiteral("-alt.") + endung;
+    for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+        if (vorbildvon(name) == alt) QFile::remove(QDir(ordner).filePath(name));
     for (const char* zusatz : {"-alt", "-neu"})
         s.daneben << dateien(ordner, muster(stamm, zusatz, endung, false));
     // The journals of crashed runs that a start set aside beside the log.

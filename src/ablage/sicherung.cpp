@@ -7,6 +7,7 @@
 #include "datei/neuedatei.h"
 #include "datei/systemfehler.h"
 #include "plattform/aufplatte.h"
+#include "plattform/lesen.h"
 #include "plattform/prioritaet.h"
 
 #include <QDir>
@@ -25,43 +26,55 @@ bool ziffern(QStringView text) {
     return !text.isEmpty();
 }
 
-bool zufall(QStringView text) {
-    for (const QChar c : text)
-        if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z'))
-            return false;
-    return text.size() == zufallszeichen;
-}
-
-// "<stamm>-DDDD-DD-DD.<endung>", digits of ASCII only, and behind it, for a
-// leftover, a dot and the temporary ending.
-bool istkopie(QStringView name, const QFileInfo& log, bool temporaer) {
+// "<stamm>-DDDD-DD-DD.<endung>", digits of ASCII only.
+bool istkopie(QStringView name, const QFileInfo& log) {
     const QString stamm = log.completeBaseName();
     const QString endung = log.suffix();
-    if (!name.startsWith(stamm)) return false;
-    QStringView rest = name.mid(stamm.size());
     constexpr qsizetype tag = 11;  // "-DDDD-DD-DD"
-    if (rest.size() < tag + 1 + endung.size() || rest[0] != u'-' || rest[5] != u'-' ||
-        rest[8] != u'-' || !ziffern(rest.mid(1, 4)) || !ziffern(rest.mid(6, 2)) ||
-        !ziffern(rest.mid(9, 2)) || rest[tag] != u'.' || !rest.mid(tag + 1).startsWith(endung))
+    if (name.size() != stamm.size() + tag + 1 + endung.size() || !name.startsWith(stamm))
         return false;
-    rest = rest.mid(tag + 1 + endung.size());
-    if (!temporaer) return rest.isEmpty();
-    return rest.size() == 1 + zufallszeichen && rest[0] == u'.' && zufall(rest.mid(1));
+    const QStringView rest = name.sliced(stamm.size());
+    return rest[0] == u'-' && ziffern(rest.sliced(1, 4)) && rest[5] == u'-' &&
+           ziffern(rest.sliced(6, 2)) && rest[8] == u'-' && ziffern(rest.sliced(9, 2)) &&
+           rest[tag] == u'.' && rest.sliced(tag + 1) == endung;
 }
 
-// The copies of this log, oldest first: their names sort by their days.
-// temporaer: those that a copy cut off left under their temporary names.
-QStringList kopien(const QDir& ordner, const QFileInfo& log, bool temporaer = false) {
+// The plain files of the folder that are, or with temporaer were to become,
+// copies of this log, oldest first: their names sort by their days. A link
+// under such a name is none of them.
+QStringList kopien(const QString& ordner, const QFileInfo& log, bool temporaer = false) {
     QStringList namen;
-    for (const QString& name : ordner.entryList(QDir::Files, QDir::Name))
-        if (istkopie(name, log, temporaer)) namen << name;
+    for (const QString& name :
+         QDir(ordner).entryList(QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Name))
+        if (istkopie(temporaer ? vorbildvon(name) : QStringView(name), log)) namen << name;
     return namen;
 }
 
-void legean(const QString& ordner) {
-    if (QFileInfo(ordner).isDir()) return;
+// Only a real folder beside the log, never one behind a link: through a
+// link the copies would land among another log's, and the tidying up would
+// delete those. False when there is none yet.
+bool echterordner(const QString& pfad) {
     errno = 0;
-    if (!QDir().mkpath(ordner)) throw systemfehler(ordner);
+    plattform::Dateiart art = plattform::Dateiart::anderes;
+    if (!plattform::art(pfad, art)) {
+        if (errno == ENOENT) return false;
+        throw systemfehler(pfad);
+    }
+    if (art == plattform::Dateiart::ordner) return true;
+    const QString name = QDir::toNativeSeparators(pfad);
+    if (art == plattform::Dateiart::verknuepfung)
+        throw EAFehler(ELOOP, QStringLiteral("„%1“ ist eine symbolische Verknüpfung, kein Ordner "
+                                             "neben dem Log. Die Kopien kommen nur in einen "
+                                             "eigenen Ordner: hinter einer Verknüpfung lägen sie "
+                                             "womöglich bei den Kopien eines anderen Logs, und "
+                                             "das Aufräumen löschte dessen ältere")
+                                  .arg(name));
+    throw EAFehler(ENOTDIR, QStringLiteral("„%1“ ist kein Ordner").arg(name));
+}
+
+void legean(const QString& ordner) {
+    errno = 0;
+    if (!QDir().mkdir(ordner)) throw systemfehler(ordner);
 }
 
 bool gleich(const QString& kopie, const Logstand& gelesen) {
@@ -76,7 +89,7 @@ QString schreibe(const QString& ziel, const QString& log, const Logstand& gelese
                  const Halt& halt) {
     const Deskriptor von(oeffnezumlesen(log));
     if (Dateistand::vondeskriptor(von.fd()) != gelesen.stand) return QString();
-    Neuedatei kopie(ziel);
+    Neuedatei kopie(ziel, Rest::entfernbar);
     kopie.wie(log);
     if (!kopiere(von.fd(), log, kopie, gelesen.stand.groesse, halt)) return QString();
     kopie.ersetze(ziel);
@@ -88,9 +101,10 @@ void entferne(const QString& datei) {
     if (plattform::loesche(datei) != 0) throw systemfehler(datei);
 }
 
-void raeumeauf(const QDir& ordner, const QFileInfo& log, const QStringList& namen) {
-    for (qsizetype i = 0; i + behalten < namen.size(); ++i) entferne(ordner.filePath(namen[i]));
-    for (const QString& rest : kopien(ordner, log, true)) entferne(ordner.filePath(rest));
+void raeumeauf(const QString& ordner, const QFileInfo& log, const QStringList& namen) {
+    const QDir d(ordner);
+    for (qsizetype i = 0; i + behalten < namen.size(); ++i) entferne(d.filePath(namen[i]));
+    for (const QString& rest : kopien(ordner, log, true)) entferne(d.filePath(rest));
 }
 
 // The copy's reads and writes wait while the window or the rewrite of the
@@ -118,21 +132,23 @@ QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& h
     const Leise leise;
     const QFileInfo log(logdatei);
     const QString pfad = ordner(logdatei);
+    const bool da = echterordner(pfad);
     const QString name =
         QStringLiteral("%1-%2.%3")
             .arg(log.completeBaseName(), heute.toString(Qt::ISODate), log.suffix());
-    const QDir d(pfad);
-    QStringList namen = kopien(d, log);
+    QStringList namen = da ? kopien(pfad, log) : QStringList();
+    plattform::Dateiart art = plattform::Dateiart::anderes;
+    const bool heutigeda = da && plattform::art(QDir(pfad).filePath(name), art);
     QString neu;
-    if (!namen.contains(name) && (namen.isEmpty() || !gleich(d.filePath(namen.back()), gelesen))) {
-        legean(pfad);
-        neu = schreibe(d.filePath(name), logdatei, gelesen, halt);
+    if (!heutigeda && (namen.isEmpty() || !gleich(QDir(pfad).filePath(namen.back()), gelesen))) {
+        if (!da) legean(pfad);
+        neu = schreibe(QDir(pfad).filePath(name), logdatei, gelesen, halt);
         if (neu.isEmpty()) return neu;
         ordneraufplatte(pfad);
         namen << name;
         namen.sort();
     }
-    raeumeauf(d, log, namen);
+    raeumeauf(pfad, log, namen);
     return neu;
 }
 

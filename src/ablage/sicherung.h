@@ -25,10 +25,11 @@ QString ordner(const QString& logdatei);
 // of the file as that start read it, unless there is one or the newest
 // copy holds the same bytes (its size and hash are those of the read);
 // then all but the newest ten copies are removed, and what a copy cut off
-// left under its temporary name. The copy streams at a low priority at the
-// disk. Returns the new copy's path; an empty one when none was needed, or
-// when halt cut it off, which leaves nothing of it. Raises the I/O error;
-// the log file stays as it is.
+// left under its marked temporary name. Nothing else is ever removed, and
+// nothing is written but in a real folder beside the log. The copy streams
+// at a low priority at the disk. Returns the new copy's path; an empty one
+// when none was needed, or when halt cut it off, which leaves nothing
+// of it. Raises the I/O error; the log file stays as it is.
 QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute,
                 const Halt& halt = {});
 

@@ -12,6 +12,15 @@ namespace {
 // More than anyone keeps beside a log; a folder that full has another fault.
 constexpr int hoechstenummer = 9999;
 
+const QString marke = QStringLiteral(".unfertig-");
+
+bool zufall(QStringView text) {
+    for (const QChar c : text)
+        if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z'))
+            return false;
+    return text.size() == zufallszeichen;
+}
+
 }  // namespace
 
 qint64 Vorausdatei::writeData(const char* daten, qint64 laenge) {
@@ -28,13 +37,24 @@ qint64 Vorausdatei::writeData(const char* daten, qint64 laenge) {
     return geschrieben;
 }
 
+// By hand, as every name that the daily copies look at beside the window:
+// a regular expression there once crashed the Windows program at start.
+QStringView vorbildvon(QStringView name) {
+    const qsizetype vorn = name.size() - zufallszeichen - marke.size();
+    if (vorn <= 0 || name.sliced(vorn, marke.size()) != marke ||
+        !zufall(name.sliced(vorn + marke.size())))
+        return {};
+    return name.first(vorn);
+}
+
 Plattenaufrufe& plattenaufrufe() {
     static Plattenaufrufe aufrufe{plattform::datenaufplatte, plattform::umbenennen};
     return aufrufe;
 }
 
-Neuedatei::Neuedatei(const QString& vorbild) {
-    QString vorlage = vorbild + u'.' + QString(zufallszeichen, u'X');
+Neuedatei::Neuedatei(const QString& vorbild, Rest rest) {
+    QString vorlage = vorbild + (rest == Rest::entfernbar ? marke : QStringLiteral(".")) +
+                      QString(zufallszeichen, u'X');
     errno = 0;
     const int fd = plattform::neuedatei(vorlage);
     if (fd < 0) throw systemfehler(vorbild);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringView>
 
 // The calls that put a new file on the disk and give it its name. Tests put
 // failing ones in their place, to see that a flush or a rename that fails
@@ -16,6 +17,20 @@ Plattenaufrufe& plattenaufrufe();
 // The ending of the temporary names: the final name, a dot and six letters
 // or digits ("LDK.ADI.a1B2c3").
 constexpr int zufallszeichen = 6;
+
+// What a run cut off by a kill leaves under a temporary name. Most such
+// files stay for the user, for they may hold QSOs of that run. A copy of a
+// file that is still there under its own name (the former log set aside, a
+// daily copy) holds nothing else, and the next start removes it: its
+// temporary name carries a mark that no user gives a file of his, the
+// final name, ".unfertig-" and six letters or digits
+// ("LDK-alt.ADI.unfertig-a1B2c3"), so that a copy the user named
+// "LDK-alt.ADI.backup" is never taken for one.
+enum class Rest { bleibt, entfernbar };
+
+// The final name of a marked temporary name, or an empty one when the name
+// is not one.
+QStringView vorbildvon(QStringView name);
 
 // How many bytes written the next hint to the disk waits for: the rewrite
 // of a log of a million QSOs waited a quarter of its time for the flush at
@@ -39,8 +54,9 @@ class Vorausdatei : public QFile {
 // I/O error.
 class Neuedatei {
   public:
-    // The temporary name is vorbild with "." and six characters behind it.
-    explicit Neuedatei(const QString& vorbild);
+    // The temporary name is vorbild with "." and six characters behind it,
+    // or for entfernbar with the mark before them.
+    explicit Neuedatei(const QString& vorbild, Rest rest = Rest::bleibt);
     ~Neuedatei();
     Neuedatei(const Neuedatei&) = delete;
     Neuedatei& operator=(const Neuedatei&) = delete;

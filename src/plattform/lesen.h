@@ -25,6 +25,11 @@ int oeffnezumlesen(const QString& datei, Dateiart& art, bool folgen = true);
 // what it holds.
 int oeffnezumschreiben(const QString& datei, Dateiart& art);
 
+// What stands under the name itself, a link not followed; false with errno
+// set when nothing does. On Windows a symbolic link and a junction count as
+// links, a file or folder that a cloud folder keeps as what it stands for.
+bool art(const QString& name, Dateiart& art);
+
 // Up to platz bytes into ziel: their number, 0 at the end, -1 with errno set.
 // A read that a signal interrupts is read again.
 qint64 lies(int fd, char* ziel, qint64 platz);

@@ -65,6 +65,13 @@ int oeffnezumschreiben(const QString& datei, Dateiart& art) {
     return fd < 0 ? ohne(datei, art) : geoeffnet(fd, art);
 }
 
+bool art(const QString& name, Dateiart& art) {
+    struct stat s {};
+    if (::lstat(QFile::encodeName(name).constData(), &s) != 0) return false;
+    art = artvon(s.st_mode);
+    return true;
+}
+
 qint64 lies(int fd, char* ziel, qint64 platz) {
     for (;;) {
         const ssize_t r = ::read(fd, ziel, static_cast<size_t>(platz));

@@ -66,6 +66,23 @@ int oeffnezumschreiben(const QString& datei, Dateiart& art) {
     return geoeffnet(h, art, _O_WRONLY);
 }
 
+// The entry of its folder, not what it leads to: only there does Windows
+// tell the kind of a reparse point.
+bool art(const QString& name, Dateiart& art) {
+    const QString pfad = QDir::toNativeSeparators(name);
+    WIN32_FIND_DATAW eintrag{};
+    const HANDLE h = FindFirstFileW(reinterpret_cast<const wchar_t*>(pfad.utf16()), &eintrag);
+    if (h == INVALID_HANDLE_VALUE) return setzeerrno(), false;
+    FindClose(h);
+    const bool verweis = (eintrag.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+                         (eintrag.dwReserved0 == IO_REPARSE_TAG_SYMLINK ||
+                          eintrag.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+    art = verweis                                                 ? Dateiart::verknuepfung
+          : (eintrag.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Dateiart::ordner
+                                                                  : Dateiart::datei;
+    return true;
+}
+
 qint64 lies(int fd, char* ziel, qint64 platz) {
     const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     DWORD gelesen = 0;

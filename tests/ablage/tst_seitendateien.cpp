@@ -48,12 +48,20 @@ class TestSeitendateien : public Ordnertest {
             << QStringList() << QStringList()
             << QStringList{"LDK-Journal-beschaedigt-1.KWJ", "LDK-Journal-beschaedigt.KWJ",
                            "LDK-Journal-passt-nicht-2.KWJ", "LDK-Journal.KWJ", "LDK.ADI"};
+        // A cut-off copy of the former log goes only with the mark of ours: the
+        // others may be the user's own.
         QTest::newRow("abgebrochene Läufe")
-            << QStringList{"LDK.ADI", "LDK.ADI.a1B2c3", "LDK-neu.ADI.Zz9Yy8", "LDK-alt.ADI.q0W9e8"}
+            << QStringList{"LDK.ADI",
+                           "LDK.ADI.a1B2c3",
+                           "LDK-neu.ADI.Zz9Yy8",
+                           "LDK-alt.ADI.unfertig-q0W9e8",
+                           "LDK-alt.ADI.q0W9e8",
+                           "LDK-alt.ADI.backup"}
             << QStringList{"LDK-Rettung.ADI.x1X2x3"} << QStringList()
             << QStringList{"LDK.ADI.a1B2c3", "LDK-neu.ADI.Zz9Yy8"}
             << QStringList{"heim/LDK-Rettung.ADI.x1X2x3"}
-            << QStringList{"LDK-neu.ADI.Zz9Yy8", "LDK.ADI", "LDK.ADI.a1B2c3"};
+            << QStringList{"LDK-alt.ADI.backup", "LDK-alt.ADI.q0W9e8", "LDK-neu.ADI.Zz9Yy8",
+                           "LDK.ADI", "LDK.ADI.a1B2c3"};
         QTest::newRow("gerettet, ohne Log")
             << QStringList() << QStringList{"LDK-Rettung-1.ADI", "LDK-Rettung-2.ADI"}
             << QStringList() << QStringList()

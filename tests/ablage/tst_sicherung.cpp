@@ -119,8 +119,25 @@ class TestSicherung : public Ordnertest {
                            "notiz.txt=y"}
             << true;
         QTest::newRow("Rest einer abgebrochenen Kopie")
-            << QStringList{"LDK-2026-02-27.ADI=A", "LDK-2026-02-28.ADI.a1B2c3=B"} << QByteArray("A")
-            << true << QStringList{"LDK-2026-02-27.ADI=A"} << false;
+            << QStringList{"LDK-2026-02-27.ADI=A", "LDK-2026-02-28.ADI.unfertig-a1B2c3=B"}
+            << QByteArray("A") << true << QStringList{"LDK-2026-02-27.ADI=A"} << false;
+        QTest::newRow("nur Reste mit der Marke gehen")
+            << QStringList{"LDK-2026-02-27.ADI=A",
+                           "LDK-2026-02-28.ADI.a1B2c3=B",
+                           "LDK-2026-02-28.ADI.backup=B",
+                           "LDK-2026-02-28.ADI.unfertig-a1B2c=B",
+                           "LDK-2026-02-28.ADI.unfertig-a1B2c3d=B",
+                           "LDK-2026-2-28.ADI.unfertig-a1B2c3=B",
+                           "LDK.ADI.unfertig-a1B2c3=B"}
+            << QByteArray("A") << true
+            << QStringList{"LDK-2026-02-27.ADI=A",
+                           "LDK-2026-02-28.ADI.a1B2c3=B",
+                           "LDK-2026-02-28.ADI.backup=B",
+                           "LDK-2026-02-28.ADI.unfertig-a1B2c=B",
+                           "LDK-2026-02-28.ADI.unfertig-a1B2c3d=B",
+                           "LDK-2026-2-28.ADI.unfertig-a1B2c3=B",
+                           "LDK.ADI.unfertig-a1B2c3=B"}
+            << false;
         QTest::newRow("nicht ganz gelesen")
             << QStringList() << QByteArray("A") << false << QStringList() << false;
     }
@@ -188,6 +205,19 @@ class TestSicherung : public Ordnertest {
         QCOMPARE(inhalt(logdatei), bytes);
         QVERIFY(!sicherung::sichere(logdatei, gelesen(), maerz).isEmpty());
         QCOMPARE(inhalt("log/Sicherungen/LDK-2026-03-01.ADI"), bytes);
+    }
+
+    // Something else under the folder's name is never touched.
+    void kein_ordner() {
+        QVERIFY(schreibe(logdatei, "A"));
+        QVERIFY(schreibe("log/Sicherungen", "meins"));
+        const std::optional<Meldung> meldung =
+            sicherung::sicherungsmeldung(logdatei, gelesen(), maerz);
+        QVERIFY(meldung);
+        QCOMPARE(meldung->schwere, Schwere::warnung);
+        QCOMPARE(meldung->systemcode, ENOTDIR);
+        QVERIFY2(meldung->text.contains("ist kein Ordner"), qPrintable(meldung->text));
+        QCOMPARE(inhalt("log/Sicherungen"), QByteArray("meins"));
     }
 
     // The copy runs beside the window, and each start's thread ends while
