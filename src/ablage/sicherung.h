@@ -28,8 +28,8 @@ QString ordner(const QString& logdatei);
 // left under its marked temporary name. Nothing else is ever removed, and
 // nothing is written but in a real folder beside the log. The copy streams
 // at a low priority at the disk. Returns the new copy's path; an empty one
-// when none was needed, or when halt cut it off, which leaves nothing
-// of it. Raises the I/O error; the log file stays as it is.
+// when none was needed, or when halt cut it off, which leaves nothing of
+// it. Raises the I/O error; the log file stays as it is.
 QString sichere(const QString& logdatei, const Logstand& gelesen, const QDate& heute,
                 const Halt& halt = {});
 

@@ -23,16 +23,17 @@ bool haelt(const Halt& halt) {
     return halt && halt();
 }
 
-// From stelle on by the system; returns where it got to, for the blocks to
-// go on from, should it stop before laenge.
-qint64 imkern(int von, int ziel, const QString& name, qint64 laenge, const Halt& halt,
-              qint64 block) {
+// By the system; returns where it got to, for the blocks to go on from,
+// should it stop before laenge. What fails is told of the copy, which the
+// system writes: a full disk, as a rule.
+qint64 imkern(int von, Neuedatei& nach, qint64 laenge, const Halt& halt, qint64 block) {
+    const int ziel = nach.datei().handle();
     qint64 stelle = 0;
     qint64 seitdem = 0;
     while (stelle < laenge && !haelt(halt)) {
         errno = 0;
         const qint64 n = plattform::kernkopie(von, stelle, ziel, qMin(block, laenge - stelle));
-        if (n < 0 && !nichthier(errno)) throw systemfehler(name);
+        if (n < 0 && !nichthier(errno)) throw systemfehler(nach.name());
         // An end before laenge is told by the blocks, which read it once more.
         if (n <= 0) break;
         stelle += n;
@@ -78,7 +79,7 @@ bool kopiere(int von, const QString& name, Neuedatei& nach, qint64 laenge, const
             throw systemfehler(nach.name());
     }
     if (weg != Kopierweg::bloecke && stelle < laenge)
-        stelle = imkern(von, ziel, name, laenge, halt, block);
+        stelle = imkern(von, nach, laenge, halt, block);
     inbloecken(von, name, nach, stelle, laenge, halt, block);
     if (haelt(halt)) return false;
     // The copy must hold every byte, however it was made.

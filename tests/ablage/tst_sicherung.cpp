@@ -121,23 +121,15 @@ class TestSicherung : public Ordnertest {
         QTest::newRow("Rest einer abgebrochenen Kopie")
             << QStringList{"LDK-2026-02-27.ADI=A", "LDK-2026-02-28.ADI.unfertig-a1B2c3=B"}
             << QByteArray("A") << true << QStringList{"LDK-2026-02-27.ADI=A"} << false;
+        const QStringList fremdereste{"LDK-2026-02-27.ADI=A",
+                                      "LDK-2026-02-28.ADI.a1B2c3=B",
+                                      "LDK-2026-02-28.ADI.backup=B",
+                                      "LDK-2026-02-28.ADI.unfertig-a1B2c=B",
+                                      "LDK-2026-02-28.ADI.unfertig-a1B2c3d=B",
+                                      "LDK-2026-2-28.ADI.unfertig-a1B2c3=B",
+                                      "LDK.ADI.unfertig-a1B2c3=B"};
         QTest::newRow("nur Reste mit der Marke gehen")
-            << QStringList{"LDK-2026-02-27.ADI=A",
-                           "LDK-2026-02-28.ADI.a1B2c3=B",
-                           "LDK-2026-02-28.ADI.backup=B",
-                           "LDK-2026-02-28.ADI.unfertig-a1B2c=B",
-                           "LDK-2026-02-28.ADI.unfertig-a1B2c3d=B",
-                           "LDK-2026-2-28.ADI.unfertig-a1B2c3=B",
-                           "LDK.ADI.unfertig-a1B2c3=B"}
-            << QByteArray("A") << true
-            << QStringList{"LDK-2026-02-27.ADI=A",
-                           "LDK-2026-02-28.ADI.a1B2c3=B",
-                           "LDK-2026-02-28.ADI.backup=B",
-                           "LDK-2026-02-28.ADI.unfertig-a1B2c=B",
-                           "LDK-2026-02-28.ADI.unfertig-a1B2c3d=B",
-                           "LDK-2026-2-28.ADI.unfertig-a1B2c3=B",
-                           "LDK.ADI.unfertig-a1B2c3=B"}
-            << false;
+            << fremdereste << QByteArray("A") << true << fremdereste << false;
         QTest::newRow("nicht ganz gelesen")
             << QStringList() << QByteArray("A") << false << QStringList() << false;
     }

@@ -154,28 +154,21 @@ class TestEigenedateien : public Ordnertest {
                            "arbeit/Sicherungen/LDK-2025-01-02.ADI.unfertig-a1B2c3=x"}
             << QStringList{"arbeit"} << QStringList{""}
             << QStringList{"arbeit/", "arbeit/LDK.ADI=Log A", "arbeit/Sicherungen/", kopie};
+        const QStringList zweilogs{"arbeit/",
+                                   "arbeit/LDK.ADI=Log A",
+                                   "arbeit/Sicherungen/",
+                                   kopie,
+                                   "zweite/",
+                                   "zweite/LDK.ADI=Log B",
+                                   "zweite/Sicherungen->arbeit/Sicherungen"};
         QTest::newRow("zwei Logs, ein Ordner Sicherungen")
             << QStringList{"arbeit/LDK.ADI=Log A", "arbeit/Sicherungen/", "zweite/LDK.ADI=Log B",
                            "zweite/Sicherungen->arbeit/Sicherungen"}
-            << QStringList{"arbeit", "zweite"} << QStringList{"", "Verknüpfung"}
-            << QStringList{"arbeit/",
-                           "arbeit/LDK.ADI=Log A",
-                           "arbeit/Sicherungen/",
-                           kopie,
-                           "zweite/",
-                           "zweite/LDK.ADI=Log B",
-                           "zweite/Sicherungen->arbeit/Sicherungen"};
+            << QStringList{"arbeit", "zweite"} << QStringList{"", "Verknüpfung"} << zweilogs;
         QTest::newRow("zwei Logs, ein Ordner Sicherungen, der andere startet zuerst")
             << QStringList{"arbeit/LDK.ADI=Log A", "zweite/LDK.ADI=Log B",
                            "zweite/Sicherungen->arbeit/Sicherungen"}
-            << QStringList{"zweite", "arbeit"} << QStringList{"Verknüpfung", ""}
-            << QStringList{"arbeit/",
-                           "arbeit/LDK.ADI=Log A",
-                           "arbeit/Sicherungen/",
-                           kopie,
-                           "zweite/",
-                           "zweite/LDK.ADI=Log B",
-                           "zweite/Sicherungen->arbeit/Sicherungen"};
+            << QStringList{"zweite", "arbeit"} << QStringList{"Verknüpfung", ""} << zweilogs;
         QTest::newRow("zwei Logs, beide verweisen auf einen dritten Ordner")
             << QStringList{"arbeit/LDK.ADI=Log A", "arbeit/Sicherungen->dritter",
                            "zweite/LDK.ADI=Log B", "zweite/Sicherungen->dritter", "dritter/"}
