@@ -39,8 +39,9 @@ startordner() {
 
 # One start in a fresh folder: waits for the main window, gives the daily
 # copy's thread time to end (where the crash came), and closes the window.
-# Counts into starts, abstuerze, ohnefenster and haenger; a crash is what
-# Wine reports as unhandled or an exit status other than 0.
+# Counts into starts, abstuerze, ohnefenster and haenger. A crash is what
+# Wine reports as an unhandled fault (the process's exit status is then 0
+# all the same) or an exit status other than 0.
 einstart() {
     local variante="$1" nummer="$2"
     local ordner="$bau/starts/$variante-$nummer" ausgabe="$bau/starts/$variante-$nummer.txt"
@@ -62,10 +63,10 @@ einstart() {
         echo "  $variante $nummer: kein Fenster (Ausgabe in $ausgabe)"
         programmende_abwarten 30 || kill "$programm" 2>/dev/null || true
     fi
-    if grep -aq 'Unhandled' "$ausgabe" || [ "$status" -ne 0 ]; then
+    if grep -aq '^wine: Unhandled' "$ausgabe" || [ "$status" -ne 0 ]; then
         abstuerze=$((abstuerze + 1))
         echo "  $variante $nummer: Absturz, Ende mit $status:" \
-            "$(grep -a -m1 'Unhandled' "$ausgabe" || true) (Ausgabe in $ausgabe)"
+            "$(grep -a -m1 '^wine: Unhandled' "$ausgabe" || true) (Ausgabe in $ausgabe)"
     fi
 }
 

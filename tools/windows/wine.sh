@@ -85,32 +85,39 @@ wine_einrichten() {
     wineserver -w || true
 }
 
-# The proof that the variables arrive: a platform that does not exist must
-# end the program with Qt's own complaint naming it, and the plugin path
-# given must be where Qt looks.
+# The proof that the variables arrive: Qt's log goes to the error output
+# only when told so, a platform that does not exist must make Qt complain
+# naming it, and the plugin path given must be where Qt looks. Qt then says
+# so once more in a box of its own, which Enter closes.
 umgebung_pruefen() {
     schritt "Qts Umgebung kommt im Windows-Programm an"
     local ordner="$bau/umgebung" ausgabe="$bau/umgebung.txt"
     rm -rf "$ordner"
     mkdir -p "$ordner"
-    local suchpfad
+    local suchpfad i
     suchpfad="$(windowspfad "$ordner")"
-    if (cd "$ordner" && env WINEQT_QPA_PLATFORM=gibtesnicht "WINEQT_PLUGIN_PATH=$suchpfad" \
-        WINEQT_DEBUG_PLUGINS=1 timeout 60 "$wine" "$bau/bau/src/kreiswimpel.exe") \
-        >"$ausgabe" 2>&1; then
-        echo "Das Programm lief mit der Plattform „gibtesnicht“ (ganz in $ausgabe)" >&2
-        return 1
-    fi
+    programm_starten "$ordner" "$ausgabe" WINEQT_QPA_PLATFORM=gibtesnicht \
+        "WINEQT_PLUGIN_PATH=$suchpfad" WINEQT_DEBUG_PLUGINS=1 WINEQT_FORCE_STDERR_LOGGING=1
+    for i in $(seq 1 300); do
+        grep -aq 'platform plugin "gibtesnicht"' "$ausgabe" && break
+        kill -0 "$programm" 2>/dev/null || break
+        sleep 0.2
+    done
+    sleep 2
+    local box
+    box="$(xdotool search --onlyvisible --name '.' 2>/dev/null | head -n 1)"
+    [ -z "$box" ] || { fokus "$box"; xdotool key Return; }
+    programmende_abwarten 20 || kill "$programm" 2>/dev/null || true
     if ! grep -aq 'platform plugin "gibtesnicht"' "$ausgabe"; then
         echo "Qt nannte die Plattform „gibtesnicht“ nicht (ganz in $ausgabe)" >&2
         return 1
     fi
-    if ! grep -aqiF "${suchpfad//\\//}" "$ausgabe"; then
+    if ! grep -aqiF "checking directory path \"${suchpfad//\\//}/platforms\"" "$ausgabe"; then
         echo "Qt suchte die Plugins nicht in $suchpfad (ganz in $ausgabe)" >&2
         return 1
     fi
-    echo "  QT_QPA_PLATFORM=gibtesnicht: Qt fand die Plattform nicht, wie es soll"
-    echo "  QT_PLUGIN_PATH: Qt suchte in ${suchpfad//\\//}"
+    echo "  QT_QPA_PLATFORM=gibtesnicht: $(grep -a -m1 'platform plugin "gibtesnicht"' "$ausgabe")"
+    echo "  QT_PLUGIN_PATH: Qt suchte in ${suchpfad//\\//}/platforms"
 }
 
 # The program of the build, started in a folder under Wine in the
