@@ -61,9 +61,9 @@ einstart() {
     else
         ohnefenster=$((ohnefenster + 1))
         echo "  $variante $nummer: kein Fenster (Ausgabe in $ausgabe)"
-        programmende_abwarten 30 || kill "$programm" 2>/dev/null || true
+        programmende_abwarten 10 || { kill "$programm" 2>/dev/null; status=0; }
     fi
-    if grep -aq '^wine: Unhandled' "$ausgabe" || [ "$status" -ne 0 ]; then
+    if abgestuerzt "$ausgabe" || [ "$status" -ne 0 ]; then
         abstuerze=$((abstuerze + 1))
         echo "  $variante $nummer: Absturz, Ende mit $status:" \
             "$(grep -a -m1 '^wine: Unhandled' "$ausgabe" || true) (Ausgabe in $ausgabe)"

@@ -78,10 +78,12 @@ wine_einrichten() {
     cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
     "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
         >/dev/null 2>&1
-    # A crash writes its backtrace to the output and ends the process; the
-    # crash window would wait on the virtual display for a click nobody makes.
-    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
-        >/dev/null 2>&1
+    # A crash ends the process at once, after Wine's line about it: Wine's
+    # debugger would show its window on the virtual display and wait for a
+    # click nobody makes, and with the window off it still held the crashed
+    # process for half a minute without writing a backtrace.
+    "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
+        /d 'C:\windows\system32\cmd.exe /c exit' /f >/dev/null 2>&1
     wineserver -w || true
 }
 
@@ -128,7 +130,12 @@ programm_starten() {
     shift 2
     (cd "$ordner" && exec env "${qt_fuer_wine[@]}" "$@" "$wine" "$bau/bau/src/kreiswimpel.exe") \
         >"$ausgabe" 2>&1 &
-    programm=$!
+    programm=$! programmausgabe="$ausgabe"
+}
+
+# Wine's own line when a program crashed.
+abgestuerzt() {
+    grep -aq '^wine: Unhandled' "$1"
 }
 
 # The id of the first visible window whose whole title is the text.
@@ -138,8 +145,8 @@ sichtbar() {
 
 # Waits for the main window and prints its id; a box of the start (a hint
 # that the district list is missing, say) is answered with Enter. Fails when
-# the program (if programm names it) ends first, or no window comes within
-# a minute.
+# the program (if programm names it) ends or crashes first, or no window
+# comes within a minute.
 hauptfenster_abwarten() {
     local i id box
     for i in $(seq 1 300); do
@@ -154,6 +161,7 @@ hauptfenster_abwarten() {
             xdotool key Return
         fi
         [ -z "$programm" ] || kill -0 "$programm" 2>/dev/null || return 1
+        [ -z "$programm" ] || ! abgestuerzt "$programmausgabe" || return 1
         sleep 0.2
     done
     return 1
