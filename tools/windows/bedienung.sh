@@ -126,7 +126,11 @@ programm_bedienen() {
     foto "$stand" "$bilder/standfenster.png"
     fokus "$stand"
     xdotool key Escape
-    sleep 1
+    local i
+    for i in $(seq 1 25); do
+        [ -n "$(sichtbar 'Stand zum Kreiswimpel')" ] || break
+        sleep 0.2
+    done
     if [ -n "$(sichtbar 'Stand zum Kreiswimpel')" ]; then
         echo "Escape schloss den Stand nicht" >&2
         return 1

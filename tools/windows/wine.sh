@@ -38,7 +38,7 @@ anzeige_starten() {
         sleep 0.1
     done
     export DISPLAY="$anzeige"
-    schritt "Xvfb auf $anzeige gestartet"
+    echo "  Xvfb auf $anzeige"
 }
 
 # The display the script started is ended by its id; Wine's server ends
@@ -57,6 +57,7 @@ aufraeumen() {
 qt_fuer_wine=()
 
 wine_einrichten() {
+    schritt "Wine und die Anzeige einrichten"
     export WINEPREFIX="$cache/wine" WINEARCH=win64 WINEDEBUG=-all
     # No offer to install Mono or Gecko: the programs here need neither.
     export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -67,7 +68,7 @@ wine_einrichten() {
     qt_fuer_wine=(WINEQT_QPA_PLATFORM=windows "WINEQT_PLUGIN_PATH=$(windowspfad "$qt/plugins")")
     anzeige_starten
     if [ ! -e "$WINEPREFIX/system.reg" ]; then
-        schritt "Wine-Umgebung anlegen in $WINEPREFIX"
+        echo "  neue Wine-Umgebung in $WINEPREFIX"
         "$wine" wineboot -i >/dev/null 2>&1 || true
         wineserver -w || true
     fi
@@ -84,6 +85,13 @@ wine_einrichten() {
     # process for half a minute without writing a backtrace.
     "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger \
         /d 'C:\windows\system32\cmd.exe /c exit' /f >/dev/null 2>&1
+    # The virtual display has no window manager. Wine waits for one to take
+    # a hidden window off the screen, two seconds for each until it gives up
+    # ("wait_for_withdrawn_state … wait timed out"), and half of the end
+    # after Alt+F4 went there; the program's windows go without one, as
+    # they would on a Windows desktop.
+    "$wine" reg add 'HKCU\Software\Wine\AppDefaults\kreiswimpel.exe\X11 Driver' /v Managed \
+        /d N /f >/dev/null 2>&1
     wineserver -w || true
 }
 
