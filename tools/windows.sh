@@ -144,9 +144,9 @@ qt_bauen() {
     schritt "qtbase konfigurieren: nur Core, Gui, Widgets, Network, Test und das Windows-Plugin"
     # The bundled third-party libraries, since Debian has none of them for
     # MinGW; the host tools (moc, rcc, uic) are Debian's, of the same version.
-    # Network is there for the transceiver's plain TCP connection on this
-    # machine; no TLS backend is built (no OpenSSL, no Schannel), since
-    # nothing of ours talks to a server that wants one.
+    # Network is there for the plain TCP connection to the transceiver's
+    # control program; no TLS backend is built (no OpenSSL, no Schannel),
+    # since nothing of ours talks to a server that wants one.
     cmake -G Ninja -S "$qtquelle" -B "$qtbau" \
         -DCMAKE_TOOLCHAIN_FILE="$cache/$ziel.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
