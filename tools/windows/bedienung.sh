@@ -138,14 +138,39 @@ programm_bedienen() {
     fokus "$id"
     einlesen_durchs_fenster || return 1
     foto "$id" "$bilder/nachdemeinlesen.png"
-    if ! schliessen "$id"; then
+    if ! ende_messen "$id" "$lauf/LDK-Journal.KWJ"; then
         echo "Das Programm endete nicht nach Alt+F4" >&2
         return 1
     fi
-    echo "  Alt+F4 bis zum Ende des Prozesses: $ende_ms ms bei 1000 QSOs (Ende mit $status)"
+    echo "  Alt+F4 bis LDK.ADI geschrieben und das Journal fort ist: $geschrieben_ms ms bei 1000 QSOs"
+    echo "  Alt+F4 bis zum Ende des Prozesses: $ende_ms ms (Ende mit $status)"
     logpruefen "$lauf/LDK.ADI" 1005 || return 1
-    [ "$status" -eq 0 ] && [ "$ende_ms" -le 1000 ] || {
-        echo "Das Ende dauerte $ende_ms ms (höchstens 1000) oder endete mit $status" >&2
+    [ "$status" -eq 0 ] && [ "$geschrieben_ms" -le 1000 ] || {
+        echo "Das Schreiben am Ende dauerte $geschrieben_ms ms (höchstens 1000) oder das Programm endete mit $status" >&2
         return 1
     }
+}
+
+# Alt+F4, then two times: until the journal is gone, which the program
+# removes as the last step of its own end, once the log is written; and
+# until the process has ended, which under Wine also holds Wine's tearing
+# down of the process and its windows.
+ende_messen() {
+    local vorher i
+    fokus "$1"
+    vorher="$(jetzt_ms)"
+    xdotool key alt+F4
+    geschrieben_ms=""
+    for i in $(seq 1 1500); do
+        [ -n "$geschrieben_ms" ] || [ -e "$2" ] || geschrieben_ms=$(($(jetzt_ms) - vorher))
+        if ! kill -0 "$programm" 2>/dev/null; then
+            ende_ms=$(($(jetzt_ms) - vorher))
+            status=0
+            wait "$programm" || status=$?
+            return 0
+        fi
+        sleep 0.02
+    done
+    kill "$programm" 2>/dev/null || true
+    return 1
 }
