@@ -6,18 +6,27 @@
 # MinGW-w64 cross compiler, into a cache folder outside the repository; later
 # runs reuse it. Then the program and its test programs are built against
 # it, the tests and the reader's fixtures run under Wine, the window tests
-# with the Windows platform plugin on a virtual display, the real
-# program takes a QSO in its window under Xvfb, and the folder for Windows
-# users is packed as a zip and an NSIS installer in build/windows/paket.
+# with the Windows platform plugin on a virtual display; the real program
+# is started again and again under Wine's heap checking in the folders it
+# once crashed in, and then used through its window under Xvfb by keys; the
+# folder for Windows users is packed as a zip and an NSIS installer in
+# build/windows/paket. What the runs wrote and the screenshots stay in
+# build/windows.
 #
 #   tools/windows.sh            everything
 #   tools/windows.sh qt         only the cross Qt
+#   tools/windows.sh programm   the program alone: no tests, no package
 #
-# KW_WINDOWS_CACHE moves the cache; KW_JOBS sets the build jobs (4).
+# KW_WINDOWS_CACHE moves the cache; KW_JOBS sets the build jobs (4);
+# KW_ANZEIGE names the X display to use (else a free one of its own);
+# KW_STARTS sets the heap-checked starts of each kind (10).
 set -euo pipefail
 quelle="$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd -P)"
 source "$quelle/tools/pakete.sh"
 source "$quelle/tools/aptquelle.sh"
+source "$quelle/tools/windows/wine.sh"
+source "$quelle/tools/windows/starts.sh"
+source "$quelle/tools/windows/bedienung.sh"
 
 cache="${KW_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kreiswimpel-windows}"
 jobs="${KW_JOBS:-4}"
@@ -26,7 +35,32 @@ qtversion=6.4.2
 qt="$cache/qt-$qtversion-$ziel"
 bau="$quelle/build/windows"
 
-schritt() { printf '\n== %s\n' "$*"; }
+# Each step's time, told at its end and once more all together at the end
+# of the script, so that a slow step shows.
+schritt_name="" schritt_anfang=$SECONDS zeiten=()
+dauer() {
+    printf '%d min %02d s' $(($1 / 60)) $(($1 % 60))
+}
+schritt_ende() {
+    [ -n "$schritt_name" ] || return 0
+    local d=$((SECONDS - schritt_anfang))
+    printf '   (%s)\n' "$(dauer "$d")"
+    zeiten+=("$(printf '%12s' "$(dauer "$d")")  $schritt_name")
+    schritt_name=""
+}
+schritt() {
+    schritt_ende
+    printf '\n== %s\n' "$*"
+    schritt_name="$*" schritt_anfang=$SECONDS
+}
+zeiten_zeigen() {
+    schritt_ende
+    [ ${#zeiten[@]} -gt 0 ] || return 0
+    printf '\nZeiten der Schritte:\n'
+    printf '  %s\n' "${zeiten[@]}"
+    printf '%14s  zusammen\n' "$(dauer "$SECONDS")"
+}
+trap aufraeumen EXIT
 
 # The posix-threads variant of the compiler: std::thread and std::mutex need
 # it, and Qt's own build expects it.
@@ -107,9 +141,12 @@ qt_bauen() {
     pluginanpassen "$qtquelle"
     werkzeugkette
     local qtbau="$cache/bau-qt"
-    schritt "qtbase konfigurieren: nur Core, Gui, Widgets, Test und das Windows-Plugin"
+    schritt "qtbase konfigurieren: nur Core, Gui, Widgets, Network, Test und das Windows-Plugin"
     # The bundled third-party libraries, since Debian has none of them for
     # MinGW; the host tools (moc, rcc, uic) are Debian's, of the same version.
+    # Network is there for the plain TCP connection to the transceiver's
+    # control program; no TLS backend is built (no OpenSSL, no Schannel),
+    # since nothing of ours talks to a server that wants one.
     cmake -G Ninja -S "$qtquelle" -B "$qtbau" \
         -DCMAKE_TOOLCHAIN_FILE="$cache/$ziel.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -119,7 +156,9 @@ qt_bauen() {
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
         -DFEATURE_opengl=OFF -DFEATURE_opengles2=OFF -DFEATURE_dynamicgl=OFF \
         -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-        -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_network=ON -DFEATURE_openssl=OFF -DFEATURE_schannel=OFF \
+        -DFEATURE_libproxy=OFF -DFEATURE_gssapi=OFF -DFEATURE_brotli=OFF \
+        -DFEATURE_sql=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
         -DFEATURE_testlib=ON \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF \
@@ -134,52 +173,14 @@ qt_bauen() {
     touch "$qt/fertig"
 }
 
+# The targets given, or all of them.
 programm_bauen() {
-    schritt "Programm und Tests für Windows bauen in $bau/bau"
+    schritt "${1:-Programm und Tests} für Windows bauen in $bau/bau"
     # Qt's toolchain file wraps the one above and finds the cross Qt.
     cmake -G Ninja -S "$quelle" -B "$bau/bau" \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DKW_TESTS=ON -DKW_TESTDATEN="Z:$quelle/tests/daten" >/dev/null
-    cmake --build "$bau/bau" -j"$jobs"
-}
-
-# The Windows path of a path here: Wine shows the root as drive Z:.
-windowspfad() {
-    printf 'Z:%s' "${1//\//\\}"
-}
-
-# A prefix of its own in the cache, and a display of its own: Wine wants an
-# X server even for a program that draws offscreen.
-wine_einrichten() {
-    export WINEPREFIX="$cache/wine" WINEARCH=win64 WINEDEBUG=-all
-    # No offer to install Mono or Gecko: the programs here need neither.
-    export WINEDLLOVERRIDES="mscoree,mshtml="
-    wine=/usr/lib/wine/wine64
-    [ -x "$wine" ] || wine=wine
-    local laufzeit=/usr/lib/gcc/$ziel/12-posix
-    export WINEPATH="$(windowspfad "$qt/bin");$(windowspfad "$laufzeit");$(windowspfad "/usr/$ziel/lib")"
-    anzeige=":${KW_ANZEIGE:-96}"
-    if ! xdpyinfo -display "$anzeige" >/dev/null 2>&1; then
-        schritt "Xvfb auf $anzeige starten"
-        Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        xvfb=$!
-        trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-        sleep 2
-    fi
-    export DISPLAY="$anzeige"
-    if [ ! -e "$WINEPREFIX/system.reg" ]; then
-        schritt "Wine-Umgebung anlegen in $WINEPREFIX"
-        "$wine" wineboot -i >/dev/null 2>&1 || true
-        wineserver -w || true
-    fi
-    # Wine brings no Arial, which the main window asks for and every Windows
-    # desktop has; Liberation Sans has its metrics and stands in for it under
-    # its name, as fontconfig lets it do on Linux.
-    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
-    cp /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
-        >/dev/null 2>&1
-    wineserver -w || true
+    cmake --build "$bau/bau" -j"$jobs" ${1:+--target "$@"}
 }
 
 # Every test program, each as a Windows program on the virtual display with
@@ -202,8 +203,7 @@ tests_unter_wine() {
     fi
     for name in $namen; do
         test="$bau/bau/tests/$name.exe"
-        if (cd "$bau/bau/tests" && QT_QPA_PLATFORM=windows \
-            QT_PLUGIN_PATH="$(windowspfad "$qt/plugins")" \
+        if (cd "$bau/bau/tests" && env "${qt_fuer_wine[@]}" \
             timeout 900 "$wine" "$test" -o "$protokoll/$name.txt,txt") >/dev/null 2>&1; then
             printf '  %-32s %s\n' "$name" "$(grep -a '^Totals' "$protokoll/$name.txt")"
         else
@@ -241,77 +241,6 @@ manifest_pruefen() {
         fi
         echo "  enthalten: $merkmal"
     done
-}
-
-# The window of the program, found by its title.
-fenster() {
-    local i
-    for i in $(seq 1 60); do
-        xdotool search --name "$1" 2>/dev/null | head -n 1 && return 0
-        sleep 1
-    done
-    return 1
-}
-
-# The real program under Wine: reads a log of one QSO and the district list,
-# takes a second QSO typed into the window, and writes the log at its end.
-programm_unter_wine() {
-    schritt "Das Programm unter Wine: ein QSO durch das Fenster"
-    local lauf="$bau/lauf"
-    rm -rf "$lauf"
-    mkdir -p "$lauf"
-    cp "$quelle/beispiele/LDKLISTE.CSV" "$lauf/"
-    # One QSO in the code page, its place with an umlaut (0xF6).
-    printf '<CALL:6>DL1ABC <LDK:3>K01 <QTH:4>K\xf6ln <QSO_DATE:8>20230201 <TIME_ON:4>1234 <BAND:4>20 m <MODE:3>SSB <EOR>\r\n' \
-        >"$lauf/LDK.ADI"
-    local id
-    (cd "$lauf" && QT_PLUGIN_PATH="$(windowspfad "$qt/plugins")" \
-        "$wine" "$bau/bau/src/kreiswimpel.exe" >"$bau/lauf.txt" 2>&1) &
-    local programm=$!
-    if ! id="$(fenster 'Kreiswimpel')"; then
-        echo "Das Fenster erschien nicht" >&2
-        kill "$programm" 2>/dev/null || true
-        return 1
-    fi
-    sleep 3
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-    sleep 1
-    # The call sign field has the focus at the start; Tab goes on in the
-    # order of the fields.
-    xdotool type --delay 80 'DK2XY'
-    xdotool key Tab
-    xdotool type --delay 80 'K02'
-    xdotool key Tab
-    xdotool type --delay 80 'Hamburg'
-    xdotool key Tab
-    xdotool type --delay 80 '17.12.2026'
-    xdotool key Tab
-    xdotool type --delay 80 '1430'
-    # The pick lists take the first entry that begins with what is typed.
-    xdotool key Tab
-    xdotool type --delay 80 '20'
-    xdotool key Tab
-    xdotool type --delay 80 'SSB'
-    xdotool key Tab
-    sleep 1
-    xdotool key space
-    sleep 2
-    import -display "$anzeige" -window root "$bau/fenster.png"
-    echo "  Bildschirmfoto: $bau/fenster.png"
-    xdotool key --window "$id" alt+F4
-    local i
-    for i in $(seq 1 30); do
-        kill -0 "$programm" 2>/dev/null || break
-        sleep 1
-    done
-    if kill -0 "$programm" 2>/dev/null; then
-        echo "Das Programm endete nicht" >&2
-        import -display "$anzeige" -window root "$bau/ende.png"
-        kill "$programm" 2>/dev/null || true
-        return 1
-    fi
-    echo "  LDK.ADI nach dem Ende:"
-    xxd "$lauf/LDK.ADI"
 }
 
 # The DLLs a program or library imports that are not Windows' own, found
@@ -384,13 +313,15 @@ installer_pruefen() {
     }
     echo "  installiert: $(find "$programme" -type f | wc -l) Dateien, Menüeintrag $(basename "$eintrag")"
     "$wine" "C:\\Program Files\\Kreiswimpel\\Kreiswimpel-Start.exe"
+    # The starter has ended by now; the program it started is no child here.
+    programm=""
     local id
-    if ! id="$(fenster 'Kreiswimpel')"; then
+    if ! id="$(hauptfenster_abwarten)"; then
         echo "Das Fenster erschien nicht" >&2
         return 1
     fi
-    xdotool windowactivate --sync "$id" 2>/dev/null || true
-    xdotool key --window "$id" alt+F4
+    fokus "$id"
+    xdotool key alt+F4
     timeout 60 wineserver -w || true
     echo "  Arbeitsordner des Starters: $(ls -d "$eigener") mit: $(ls "$eigener" | tr '\n' ' ')"
     timeout 120 "$wine" "C:\\Program Files\\Kreiswimpel\\Deinstallieren.exe" /S
@@ -407,12 +338,20 @@ kw_pakete "${KW_WINDOWSPAKETE[@]}"
 mkdir -p "$cache"
 qt_bauen
 [ "${1:-}" = qt ] && exit 0
-programm_bauen
+if [ "${1:-}" = programm ]; then
+    programm_bauen kreiswimpel
+else
+    programm_bauen
+fi
 manifest_pruefen
 wine_einrichten
 ergebnis=0
-tests_unter_wine || ergebnis=1
-programm_unter_wine || ergebnis=1
-paket_bauen
-installer_pruefen || ergebnis=1
+umgebung_pruefen || ergebnis=1
+[ "${1:-}" = programm ] || tests_unter_wine || ergebnis=1
+starts_mit_heappruefung || ergebnis=1
+programm_bedienen || ergebnis=1
+if [ "${1:-}" != programm ]; then
+    paket_bauen
+    installer_pruefen || ergebnis=1
+fi
 exit "$ergebnis"
